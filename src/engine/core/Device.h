@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// Facts about the machine that the game runs on.
+namespace tilewyrm::Device {
+
+/// The device clock in Unix seconds. Any thread may ask.
+double UnixTime();
+
+/// The folder that keeps the player's files between runs.
+std::filesystem::path DataFolder();
+
+std::string Name();
+std::string Model();
+std::string OperatingSystem();
+
+/// Whether a network interface other than loopback is up.
+bool IsNetworkReachable();
+
+}  // namespace tilewyrm::Device

@@ -1,0 +1,61 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace tilewyrm {
+namespace {
+
+std::atomic<Engine*> running = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config(std::move(config)) {
+    if (running) throw Error("an engine is already running");
+    running = this;
+}
+
+Engine::~Engine() {
+    Guarded([this] { stopping.Emit(); });
+    while (!services.empty()) {
+        auto [slot, service] = std::move(services.back());
+        services.pop_back();
+        service.reset();
+        slots[slot] = nullptr;
+    }
+    running = nullptr;
+}
+
+Engine& Engine::Current() {
+    Engine* engine = running;
+    if (!engine) throw Error("no engine is running");
+    return *engine;
+}
+
+void Engine::Step(float seconds) {
+    frameTime = seconds;
+    gameTime = gameTime + seconds;
+    ++frameCount;
+
+    Guarded([this] { transfers.Emit(); });
+    Log::Deliver();
+}
+
+size_t Engine::NewSlot() {
+    static std::atomic<size_t> used = 0;
+    const size_t slot = used++;
+    if (slot >= kMaxServices) throw Error("more than {} kinds of service", kMaxServices);
+    return slot;
+}
+
+void* Engine::MakeService(size_t slot, std::shared_ptr<void> (*make)()) {
+    const std::lock_guard lock(servicesMutex);
+    if (!slots[slot]) {
+        auto service = make();
+        slots[slot] = service.get();
+        services.emplace_back(slot, std::move(service));
+    }
+    return slots[slot];
+}
+
+}  // namespace tilewyrm
