@@ -13,10 +13,11 @@ function(tilewyrm_folders result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A folder as a library of the same name, linked to the further arguments. Files in mains/ are programs instead.
+# A folder as a library of the same name, linked to the further arguments. Files in mains/ are programs instead,
+# and those in jni/ need a JDK.
 function(tilewyrm_library folder)
     tilewyrm_sources(sources ${folder})
-    list(FILTER sources EXCLUDE REGEX "/mains/[^/]*$")
+    list(FILTER sources EXCLUDE REGEX "/(mains|jni)/[^/]*$")
     if(NOT sources)
         add_library(${folder} INTERFACE)
         target_link_libraries(${folder} INTERFACE ${ARGN})

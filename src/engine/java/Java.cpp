@@ -1,0 +1,49 @@
+#include "engine/java/Java.h"
+
+#include "engine/core/Engine.h"
+
+namespace tilewyrm::Java {
+namespace {
+
+struct Installed {
+    // The bridge's threads may be using any service, so it goes before them all.
+    Installed() {
+        Engine::Current().stopping.Connect([this] { bridge.reset(); });
+    }
+
+    std::unique_ptr<JavaBridge> bridge;
+};
+
+std::unique_ptr<JavaBridge>& Bridge() {
+    return Engine::Service<Installed>().bridge;
+}
+
+}  // namespace
+
+void Install(std::unique_ptr<JavaBridge> bridge) {
+    Bridge() = std::move(bridge);
+}
+
+bool Available() {
+    return Bridge() != nullptr;
+}
+
+JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArguments& arguments) {
+    return Available() ? Bridge()->CallStatic(className, method, arguments) : JavaValue();
+}
+
+JavaValue GetStatic(std::string_view className, std::string_view field) {
+    return Available() ? Bridge()->GetStatic(className, field) : JavaValue();
+}
+
+JavaObjectPtr CurrentActivity() {
+    return JavaCast<JavaObjectPtr>(GetStatic(kActivityClass, "currentActivity"));
+}
+
+JavaObjectPtr ActivityLocale(JavaObject& activity) {
+    const auto resources = JavaCast<JavaObjectPtr>(activity.Call("getResources"));
+    const auto configuration = JavaCast<JavaObjectPtr>(resources->Call("getConfiguration"));
+    return JavaCast<JavaObjectPtr>(configuration->Get("locale"));
+}
+
+}  // namespace tilewyrm::Java
