@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/rules/RewardRows.h"
+
+namespace tilewyrm {
+
+struct PlayerData;
+
+/// What a row of any reward table pays, in one shape: `GrantReward(record, RewardOf(row))`.
+struct Reward {
+    int64_t coins = 0;
+    int64_t rations = 0;
+    double unlimitedHours = 0;
+    int undoProps = 0;
+    int hintProps = 0;
+    int shuffleProps = 0;
+    bool removesAds = false;
+
+    bool operator==(const Reward&) const = default;
+};
+
+/// `amount` of one `RewardCode`. An unknown code pays nothing.
+Reward RewardOf(std::string_view code, double amount);
+Reward RewardOf(const Class_levelawards& row);
+Reward RewardOf(const Class_rankingawards& row);
+Reward RewardOf(const Class_vsawards& row);
+Reward RewardOf(const Class_collectionawards& row);
+/// The store sells unlimited lives by the whole hour only.
+Reward RewardOf(const Class_pricetable& row);
+
+/// Adds the reward to the record, timing unlimited lives by the record's server clock. Saves nothing.
+void GrantReward(PlayerData& record, const Reward& reward);
+/// The same, with unlimited lives timed from `now` (Unix seconds).
+void GrantReward(PlayerData& record, const Reward& reward, int64_t now);
+
+}  // namespace tilewyrm
