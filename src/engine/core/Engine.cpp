@@ -2,6 +2,9 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/tween/Tweener.h"
 
 namespace tilewyrm {
 namespace {
@@ -17,6 +20,8 @@ Engine::Engine(EngineConfig config) : config(std::move(config)) {
 
 Engine::~Engine() {
     Guarded([this] { stopping.Emit(); });
+    // Components' destructors may still use any service.
+    Scene::Instance().Clear();
     while (!services.empty()) {
         auto [slot, service] = std::move(services.back());
         services.pop_back();
@@ -39,6 +44,13 @@ void Engine::Step(float seconds) {
 
     Guarded([this] { transfers.Emit(); });
     Log::Deliver();
+
+    auto& scene = Scene::Instance();
+    scene.StartAndUpdate();
+    Scheduler::Instance().RunDue();
+    Tweener::Instance().Advance();
+    scene.LateUpdate();
+    scene.FreeDestroyed();
 }
 
 size_t Engine::NewSlot() {

@@ -83,6 +83,9 @@ private:
 /// Game time, which passes frame by frame.
 namespace Time {
 
+/// Moments this close count as the same, since frame lengths do not add up exactly.
+constexpr double kTolerance = 1e-5;
+
 /// The length of the current frame in seconds.
 inline float Delta() {
     return Engine::Current().FrameTime();

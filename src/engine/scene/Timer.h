@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Signal.h"
+
+namespace tilewyrm {
+
+/// A handle to a delayed call, a repeating call or a running routine. Dropping the handle cancels nothing.
+class Timer {
+public:
+    Timer() = default;
+    explicit Timer(std::weak_ptr<bool> over) : over(std::move(over)) {}
+
+    bool IsRunning() const {
+        const auto flag = over.lock();
+        return flag && !*flag;
+    }
+
+    void Cancel() const {
+        if (const auto flag = over.lock()) *flag = true;
+    }
+
+private:
+    std::weak_ptr<bool> over;
+};
+
+}  // namespace tilewyrm
