@@ -1,0 +1,70 @@
+#include "arena/rank/BoardEntry.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/Json.h"
+#include "engine/core/Utf8.h"
+
+namespace tilewyrm::BoardEntry {
+namespace {
+
+/// Decimal digits with at most one sign before them and white space around them.
+std::optional<int64_t> ParseWholeNumber(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::optional<std::string> Text(const Json& entry, const char* key) {
+    const auto member = entry.find(key);
+    if (member == entry.end()) return std::nullopt;
+    if (member->is_string()) return member->get<std::string>();
+    if (member->is_number_integer()) return JsonText(*member);
+    return std::nullopt;
+}
+
+int64_t Number(const Json& entry, const char* key) {
+    return ParseWholeNumber(Text(entry, key).value_or("")).value_or(0);
+}
+
+int SmallNumber(const Json& entry, const char* key) {
+    const int64_t number = Number(entry, key);
+    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
+}
+
+std::optional<std::string> Name(const Json& entry) {
+    const auto text = Text(entry, "pm_ext1");
+    if (!text) return std::nullopt;
+    std::u32string name = DecodeUtf8(*text).substr(0, kLongestName);
+    std::ranges::replace_if(
+        name, [](char32_t character) { return character < U' '; }, U' ');
+    return EncodeUtf8(name);
+}
+
+std::string AttributeText(const AttributeList& attributes) {
+    return JsonText(Json(attributes));
+}
+
+AttributeList ParseAttributeText(std::string text) {
+    std::erase_if(text, [](char character) { return character == '[' || character == ']'; });
+    AttributeList attributes;
+    std::istringstream pieces(text);
+    for (std::string piece; std::getline(pieces, piece, ',');) {
+        if (const auto value = ParseWholeNumber(piece)) attributes.push_back(*value);
+    }
+    return attributes;
+}
+
+}  // namespace tilewyrm::BoardEntry
