@@ -39,6 +39,13 @@ std::string OperatingSystem() {
     return fmt::format("{} {}", system.sysname, system.release);
 }
 
+std::string& GraphicsName() {
+    struct Graphics {
+        std::string name = "software";
+    };
+    return Engine::Service<Graphics>().name;
+}
+
 bool IsNetworkReachable() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;

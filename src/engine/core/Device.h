@@ -15,6 +15,8 @@ std::filesystem::path DataFolder();
 std::string Name();
 std::string Model();
 std::string OperatingSystem();
+/// What draws the picture. The window sets it when it has chosen a renderer.
+std::string& GraphicsName();
 
 /// Whether a network interface other than loopback is up.
 bool IsNetworkReachable();

@@ -1,0 +1,68 @@
+#include "engine/core/Log.h"
+#include "server/client/DataPath.h"
+#include "server/client/Download.h"
+#include "server/client/Reply.h"
+#include "server/host/Config.h"
+#include "server/host/OrbFW.h"
+
+namespace tilewyrm::OrbenoFW {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> DownloadPath(const fs::path& name) {
+    auto file = DataPath(name);
+    if (!file) Log::Warning(fmt::format("a download may not be stored as \"{}\"", name.string()));
+    return file;
+}
+
+std::optional<std::vector<Network::UpdateList>> ReadUpdateList(const Json& reply) {
+    try {
+        std::vector<Network::UpdateList> list;
+        for (const Json& entry : Read<std::vector<Json>>(reply, "data")) {
+            list.push_back({Read<int>(entry, "ver"), Read<std::string>(entry, "abname")});
+            if (!DownloadPath(list.back().abname)) return std::nullopt;
+        }
+        return list;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Network::DownloadFile(const std::string& url, const fs::path& filePath,
+                           std::function<void(std::int64_t, std::int64_t)> callBack) {
+    if (const auto file = DownloadPath(filePath)) GetOrbFW().StartRoutine(Download(url, *file, std::move(callBack)));
+}
+
+void Network::CheckUpdate(const std::string& code, std::function<void(bool, std::vector<UpdateList>)> callback) {
+    GetExcel(code, [callback = std::move(callback)](bool ok, const Json& reply) {
+        const auto list = ok && HasCode(reply, ErrorCode::OK) ? ReadUpdateList(reply) : std::nullopt;
+        if (callback) callback(list.has_value(), list.value_or(std::vector<UpdateList>()));
+    });
+}
+
+void Network::DownloadUpdate(const std::vector<UpdateList>& list,
+                             const std::function<void(const DownloadData&)>& callback, int index) {
+    const int count = static_cast<int>(list.size());
+    for (; index < count; ++index) {
+        const auto file = DownloadPath(list.at(index).abname);
+        if (!file) return;
+        if (fs::exists(*file)) continue;
+
+        const fs::path partial = file->string() + ".temp";
+        const auto onProgress = [=, this](std::int64_t downloaded, std::int64_t total) {
+            const bool finished = downloaded >= total;
+            // A second update that runs alongside may have put the file in place already.
+            if (finished && !fs::exists(*file)) fs::rename(partial, *file);
+            callback({index + 1, count, list[index].abname, downloaded, total});
+            if (finished) DownloadUpdate(list, callback, index + 1);
+        };
+        DownloadFile(Config::staticUrl() + Url::EscapePath(file->filename().string()), partial, onProgress);
+        return;
+    }
+    callback({.index = count, .FileCount = count, .ABName = list.empty() ? "" : list.back().abname});
+}
+
+}  // namespace tilewyrm::OrbenoFW

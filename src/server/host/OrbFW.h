@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+
+namespace tilewyrm::OrbenoFW {
+
+/// The client's foothold in the scene: it runs the requests, keeps the server clock ticking between replies, and ships
+/// the game's errors to the server's log.
+class OrbFW final : public Component {
+public:
+    /// Makes the object "OrbFW", which outlives scene loads.
+    static OrbFW& Create();
+
+    void HandleMessage(const std::string& logString, const std::string& logStackTrace, LogType logType);
+
+    bool bIsShowStackTrace = true;
+
+private:
+    void Update() override;
+
+    std::string lastLogString;
+    std::string lastLogStackTrace;
+    LogType lastLogType = LogType::Log;
+    /// Seconds gathered toward the clock's next tick.
+    float lastdelta = 0;
+    LogListener listener{[this](const LogMessage& each) { HandleMessage(each.text, each.stackTrace, each.type); }};
+};
+
+}  // namespace tilewyrm::OrbenoFW

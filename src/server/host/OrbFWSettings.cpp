@@ -1,0 +1,27 @@
+#include "server/host/OrbFWSettings.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Record.h"
+#include "engine/core/Settings.h"
+
+namespace tilewyrm::OrbenoFW {
+
+OrbFWSettings& OrbFWSettings::Instance() {
+    struct Held {
+        OrbFWSettings settings = NullableInstance().value_or(OrbFWSettings());
+    };
+    return Engine::Service<Held>().settings;
+}
+
+std::optional<OrbFWSettings> OrbFWSettings::NullableInstance() {
+    try {
+        const Json& stored = Settings::Get("OrbFWSettings").Values();
+        if (!stored.empty()) return FromJson<OrbFWSettings>(stored);
+    } catch (const Error& error) {
+        Log::Warning(fmt::format("OrbFWSettings is not used: {}", error.what()));
+    }
+    return std::nullopt;
+}
+
+}  // namespace tilewyrm::OrbenoFW

@@ -1,0 +1,148 @@
+#include "standin/backend/Backend.h"
+
+#include <algorithm>
+#include <array>
+#include <boost/algorithm/string/replace.hpp>
+
+#include "engine/codec/Digest.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "server/protocol/Signing.h"
+#include "standin/backend/pages/Pages.h"
+
+namespace tilewyrm::backend {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Signing = OrbenoFW::Signing;
+
+constexpr int kInternalError = 500;
+constexpr std::string_view kFilesPath = "/uploadfiles/";
+
+struct Route {
+    std::string_view path;
+    std::string_view act;
+    Json (*page)(Visit&);
+    /// The client unescapes the replies that it caches.
+    bool escapesReply = false;
+};
+
+constexpr auto kRoutes = std::to_array<Route>({
+    {"/user.html", "reg", Register},
+    {"/user.html", "login", Login},
+    {"/servers.html", "serlist2", ServerList},
+    {"/server.html", "login", EnterServer},
+    {"/nickname.html", "setnickname", SetNickname},
+    {"/data.html", "save4", Save},
+    {"/data.html", "load3", Load},
+    {"/zl.html", "uploadpm2", UploadScore},
+    {"/zl.html", "getpm2", CurrentBoard},
+    {"/zl.html", "getpmhist2", PastBoard},
+    {"/zl.html", "getmatch", Match},
+    {"/api/date.php", "", Date},
+    {"/api/qerv.php", "log", RecordLog},
+    {"/order.html", "add", AddOrder},
+    {"/servers.html", "gameexcel", Configuration, true},
+    {"/servers.html", "huodong", Events},
+    {"/api/qerv.php", "levelconfig", LevelConfiguration},
+    {"/api/qerv.php", "verlist", Versions},
+    {"/api/mail.php", "gonggao", Notices},
+    {"/api/mail.php", "check", Mail},
+    {"/api/gqm_card.php", "use3", RedeemGift},
+});
+
+const Route& FindRoute(std::string_view path, std::string_view act) {
+    const auto* route =
+        std::ranges::find_if(kRoutes, [&](const Route& each) { return each.path == path && each.act == act; });
+    if (route == kRoutes.end()) throw Refusal(Refusal::kNotFound, "no such page");
+    return *route;
+}
+
+std::string Take(Form& form, const std::string& key) {
+    auto entry = form.extract(key);
+    return entry ? std::move(entry.mapped()) : std::string();
+}
+
+/// A '|' can only stand inside a JSON string. Written as an escape, no player's name can imitate the reply separator.
+std::string ReplyText(const Json& reply) {
+    return boost::replace_all_copy(reply.dump(), "|", "\\u007c");
+}
+
+}  // namespace
+
+BackendOptions BackendOptions::For(const fs::path& resourceFolder, const fs::path& dataFolder) {
+    const Settings keys(resourceFolder, dataFolder, "keys");
+    return {.folder = dataFolder / "server",
+            .defaultContent = resourceFolder / "server",
+            .signingKey = keys.Text("signingKey"),
+            .loginVersion = keys.Text("loginVersion")};
+}
+
+Backend::Backend(BackendOptions backendOptions) : options(std::move(backendOptions)), random(options.seed) {}
+
+Backend::~Backend() = default;
+
+Response Backend::Page(const Request& request) {
+    return Answer([&] { return RunPage(request); });
+}
+
+Response Backend::File(const std::string& target) {
+    return Answer([&] {
+        std::optional<std::string> bytes;
+        if (target.starts_with(kFilesPath)) {
+            bytes = Content(options.folder / "content").File(Url::Unescape(Url::FileName(target)));
+        }
+        if (!bytes) throw Refusal(Refusal::kNotFound, "no such file");
+        return std::move(*bytes);
+    });
+}
+
+Response Backend::Answer(const std::function<std::string()>& makeBody) {
+    const std::scoped_lock lock(mutex);
+    try {
+        if (!store) Open();
+        return {.body = makeBody()};
+    } catch (const Refusal& refusal) {
+        return {refusal.status, refusal.what()};
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("local server: ") + error.what());
+        return {kInternalError, "the server could not do that"};
+    }
+}
+
+void Backend::Open() {
+    if (fs::create_directories(options.folder)) fs::permissions(options.folder, fs::perms::owner_all);
+    Content(options.folder / "content").Install(options.defaultContent);
+    store = std::make_unique<Store>(options.folder / "server.db");
+}
+
+std::string Backend::RunPage(const Request& request) {
+    if (request.body.size() > kMaxBodySize) throw Refusal(Refusal::kTooLarge, "the body is too large");
+    const std::string_view target = request.target;
+    const std::string_view path = target.substr(0, target.find('?'));
+    Form values = Url::DecodeForm(target.substr(std::min(path.size() + 1, target.size())));
+    values.merge(Url::DecodeForm(request.body));
+
+    // These three belong to the address and are not signed.
+    const Route& route = FindRoute(path, Take(values, "act"));
+    Take(values, "sip");
+    const std::string signature = Take(values, "sign");
+    if (!Digest::Equal(signature, Signing::RequestSignature(values, options.signingKey))) {
+        throw Refusal(Refusal::kForbidden, "bad signature");
+    }
+
+    Visit visit{.parameters = Parameters(std::move(values)),
+                .host = request.host,
+                .now = options.clock(),
+                .loginVersion = options.loginVersion,
+                .content = Content(options.folder / "content"),
+                .store = *store,
+                .random = random};
+    const std::int64_t time = visit.parameters.Integer("time");
+    auto transaction = store->Begin();
+    const std::string text = ReplyText(route.page(visit));
+    transaction.commit();
+    return Signing::SignReply(route.escapesReply ? Url::Escape(text) : text, time, options.signingKey);
+}
+
+}  // namespace tilewyrm::backend

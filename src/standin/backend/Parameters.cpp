@@ -1,0 +1,39 @@
+#include "standin/backend/Parameters.h"
+
+#include <charconv>
+
+#include "engine/core/Utf8.h"
+
+namespace tilewyrm::backend {
+namespace {
+
+/// Stored texts are later sent to other players, so one that cannot be written as JSON must never get in.
+bool IsPlainText(const std::string& text) {
+    return text.find('\0') == std::string::npos && EncodeUtf8(DecodeUtf8(text)) == text;
+}
+
+}  // namespace
+
+const std::string& Parameters::Text(const std::string& key, std::size_t maxSize) const {
+    const auto found = values.find(key);
+    if (found == values.end()) throw Refusal(Refusal::kBadRequest, key + " is missing");
+    if (found->second.size() > maxSize) throw Refusal(Refusal::kBadRequest, key + " is too long");
+    if (!IsPlainText(found->second)) throw Refusal(Refusal::kBadRequest, key + " is not UTF-8 text");
+    return found->second;
+}
+
+std::int64_t Parameters::Integer(const std::string& key, std::int64_t min, std::int64_t max) const {
+    const std::string& text = Text(key);
+    const char* const end = text.data() + text.size();
+    std::int64_t value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) throw Refusal(Refusal::kBadRequest, key + " is not a whole number");
+    if (value < min || value > max) throw Refusal(Refusal::kBadRequest, key + " is out of range");
+    return value;
+}
+
+int Parameters::Int32(const std::string& key) const {
+    return static_cast<int>(Integer(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace tilewyrm::backend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "engine/net/Url.h"
+
+namespace tilewyrm::backend {
+
+/// Ends a request with an HTTP 4xx status and a plain reason; whatever it had changed is rolled back.
+struct Refusal : std::runtime_error {
+    static constexpr int kBadRequest = 400;
+    static constexpr int kForbidden = 403;
+    static constexpr int kNotFound = 404;
+    static constexpr int kTooLarge = 413;
+
+    Refusal(int httpStatus, const std::string& reason) : std::runtime_error(reason), status(httpStatus) {}
+
+    int status;
+};
+
+/// The signed values of one request. Reading one that is missing or malformed refuses the request.
+class Parameters {
+public:
+    static constexpr std::size_t kMaxTextSize = 256;
+
+    explicit Parameters(Form signedValues) : values(std::move(signedValues)) {}
+
+    /// Valid UTF-8 without NUL, at most `maxSize` bytes.
+    const std::string& Text(const std::string& key, std::size_t maxSize = kMaxTextSize) const;
+    std::int64_t Integer(const std::string& key, std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+                         std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
+    int Int32(const std::string& key) const;
+
+private:
+    Form values;
+};
+
+}  // namespace tilewyrm::backend

@@ -1,0 +1,96 @@
+#include "engine/codec/Digest.h"
+#include "standin/backend/pages/Pages.h"
+
+namespace tilewyrm::backend {
+namespace {
+
+constexpr int kRegisterBadData = -1;
+constexpr int kRegisterExists = -2;
+constexpr int kLoginUnknown = -1;
+constexpr int kEnterUnknownAccount = -4;
+constexpr int kNicknameTaken = -1;
+constexpr int kNicknameUnknownPlayer = -2;
+
+constexpr int kFirstNicknameNumber = 100000;
+constexpr int kNicknameNumberEnd = 1000000;
+
+/// Everyone starts on the first server, and a local server places everyone in the unknown region.
+Json Welcome() {
+    return {{"code", kOk},     {"t", Digest::RandomToken()}, {"sid", "1"}, {"scode", ServerCode(1)},
+            {"country", "ZZ"}, {"continent", "ZZ"}};
+}
+
+bool PasswordMatches(Visit& visit, std::int64_t account, const std::string& password) {
+    auto row = visit.store.Query("SELECT password_salt, password_digest FROM accounts WHERE id = ?", account);
+    return row.executeStep() &&
+           Digest::Equal(Digest::Password(password, row.getColumn(0).getString()), row.getColumn(1).getString());
+}
+
+std::string UnusedNickname(Visit& visit) {
+    for (int number = visit.random.Range(kFirstNicknameNumber, kNicknameNumberEnd);; ++number) {
+        std::string nickname = "Player" + std::to_string(number);
+        if (!visit.store.Exists("SELECT 1 FROM players WHERE nickname = ?", nickname)) return nickname;
+    }
+}
+
+}  // namespace
+
+Json Register(Visit& visit) {
+    const std::string& name = visit.parameters.Text("mname");
+    const std::string& password = visit.parameters.Text("pass");
+    if (name.empty() || password.empty()) return Code(kRegisterBadData);
+    if (FindAccount(visit, name)) return Code(kRegisterExists);
+
+    // The game uses one guest id as both name and password, so the name is concealed too.
+    const std::string salt = Digest::RandomToken();
+    visit.store.Run("INSERT INTO accounts (name_digest, password_salt, password_digest) VALUES (?, ?, ?)",
+                    AccountDigest(visit, name), salt, Digest::Password(password, salt));
+    return Welcome();
+}
+
+Json Login(Visit& visit) {
+    if (visit.parameters.Text("lver") != Digest::Md5(visit.loginVersion)) {
+        throw Refusal(Refusal::kForbidden, "unknown login version");
+    }
+    const std::string& password = visit.parameters.Text("pass");
+    const auto account = FindAccount(visit, visit.parameters.Text("mname"));
+    return account && PasswordMatches(visit, *account, password) ? Welcome() : Code(kLoginUnknown);
+}
+
+Json ServerList(Visit& /*visit*/) {
+    Json list = Json::array();
+    for (int number = 1; number <= kServerCount; ++number) {
+        list.push_back({{"id", std::to_string(number)}, {"code", ServerCode(number)}, {"ip", "127.0.0.1"}});
+    }
+    return {{"code", kOk}, {"list", list}};
+}
+
+Json EnterServer(Visit& visit) {
+    const std::string server = AddressedServer(visit);
+    const std::string& name = visit.parameters.Text("mname");
+    const auto account = FindAccount(visit, name);
+    if (!account) return Code(kEnterUnknownAccount);
+
+    if (!FindPlayer(visit, name)) {
+        visit.store.Run("INSERT INTO players (account, server, nickname) VALUES (?, ?, ?)", *account, server,
+                        UnusedNickname(visit));
+    }
+    auto player =
+        visit.store.Query("SELECT id, nickname FROM players WHERE account = ? AND server = ?", *account, server);
+    player.executeStep();
+    return {{"code", kOk},
+            {"uid", player.getColumn("id").getInt64()},
+            {"nickname", player.getColumn("nickname").getString()},
+            {"secret", PlayerSecret(visit, name)}};
+}
+
+Json SetNickname(Visit& visit) {
+    const std::string& nickname = visit.parameters.Text("nickname");
+    if (nickname.empty()) throw Refusal(Refusal::kBadRequest, "nickname is empty");
+    const auto player = FindPlayer(visit, visit.parameters.Text("uname"));
+    if (!player) return Code(kNicknameUnknownPlayer);
+    const int renamed = visit.store.Run("UPDATE OR IGNORE players SET nickname = ? WHERE id = ?", nickname, *player);
+    return Code(renamed > 0 ? kOk : kNicknameTaken);
+}
+
+}  // namespace tilewyrm::backend
