@@ -83,13 +83,19 @@ TEST_F(RealJava, EveryCallOfTheFacadeFindsItsMethodAndEveryReportItsDelegate) {
 
     const std::pair<Action, std::string> cases[] = {
         {[&] { App::GetInitState(started); }, "GetInitState() -> started id true net "},
-        {[&] { App::Init({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, started); },
+        {[&] {
+             App::Init({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, started);
+         },
          tokens + R"("topon_appid":"d","topon_appkey":"e","topon_rewordvideo":"f","topon_interstitial":"g",)" +
              R"("tapjoy_sdkkey":"h","tapjoy_offerwall":null,"ironsource_appkey":"i")" + initialised},
-        {[&] { App::InitByMAX({"a", "b", "c", "d", "e", "f", "g", "h"}, started); },
+        {[&] {
+             App::InitByMAX({"a", "b", "c", "d", "e", "f", "g", "h"}, started);
+         },
          tokens + R"("appkey":"d","rewordvideo":"e","interstitial":"f","tapjoy_sdkkey":"g",)" +
              R"("tapjoy_offerwall":null,"ironsource_appkey":"h")" + initialised},
-        {[&] { App::InitByIS({"a", "b", "c", "d", "e"}, started); },
+        {[&] {
+             App::InitByIS({"a", "b", "c", "d", "e"}, started);
+         },
          tokens + R"("appkey":"d","tapjoy_sdkkey":"e","tapjoy_offerwall":null,"admob_openadid":null,)" +
              R"("isAutoOpenAd":false,"rewordvideo":null,"interstitial":null,"banner":null)" + initialised},
         {[&] { App::GuestLogin(login); }, "GuestLogin() -> in 1 龙🐉"},
@@ -110,7 +116,9 @@ TEST_F(RealJava, EveryCallOfTheFacadeFindsItsMethodAndEveryReportItsDelegate) {
         {App::ClearBanner, "ClearBanner()"},
         {App::showMediationDebugger, "showMediationDebugger()"},
         {[&] { answer(App::CanPay()); }, "CanPay() -> answer true"},
-        {[&] { App::Pay({"coins", "77", "s6"}, pay); },
+        {[&] {
+             App::Pay({"coins", "77", "s6"}, pay);
+         },
          R"(Pay({"productId":"coins","devOrderCode":"77","serverName":"s6","user":"","devParams":""}))"
          " -> unpaid 3 busy -> paid 77 coins"},
         {[&] { App::GetPurchased("coins", OnGetPurchasedListener::Create(answer)); }, ""},
@@ -122,7 +130,10 @@ TEST_F(RealJava, EveryCallOfTheFacadeFindsItsMethodAndEveryReportItsDelegate) {
          R"(CashOut({"country":"Japan","abbr":"JP","amount":1.5,"gold":1,"days":2,"watch":3}, 4, 5, 6, 7.5))"
          " -> cashed true"},
         {[] { App::PostCashOut("a", "n", "e", CashoutType::Amazon, 2); }, "PostCashOut(a, n, e, 2, 2.0)"},
-        {[] { App::Vibrator({0, 1LL << 40}); }, "Vibrator([0, 1099511627776])"},
+        {[] {
+             App::Vibrator({0, 1LL << 40});
+         },
+         "Vibrator([0, 1099511627776])"},
         {[&] { answer(App::GetLocale()); }, " -> answer TW"},
     };
     for (const auto& [call, expected] : cases) {

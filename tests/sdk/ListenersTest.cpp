@@ -69,8 +69,9 @@ TEST_F(Listeners, NativeEntriesReachTheLatestListenerOfTheirClass) {
     CashoutCallbackListener::onIosResult(true);
     OnGetPurchasedListener::onIosResult(false);
 
-    EXPECT_THAT(notes.Take(), ElementsAre("paid 42 coins", "unpaid -2 declined", "in 1 secret-guest", "out 0 offline", "closed",
-                                   "reward 1.5", "started id true net group", "cashed true", "owned false"));
+    EXPECT_THAT(notes.Take(),
+                ElementsAre("paid 42 coins", "unpaid -2 declined", "in 1 secret-guest", "out 0 offline", "closed",
+                            "reward 1.5", "started id true net group", "cashed true", "owned false"));
     EXPECT_TRUE(log.Contains("SDKCallbackListener_onResult: is_organic=True"));
     EXPECT_TRUE(log.Contains("onIosResult : 1 "));
     EXPECT_FALSE(log.Contains("secret-guest"));
@@ -81,7 +82,8 @@ TEST_F(Listeners, OnlyAListOfCashOutOptionsIsPassedOn) {
     std::vector<std::vector<CashOutData>> lists;
     GetGoldCashOutListener::Create([&](const std::vector<CashOutData>& list) { lists.push_back(list); });
 
-    for (const char* text : {R"([{"abbr": "US", "amount": 2.5, "gold": 900}])", "[]", "", "{}", "[", R"([{"gold": "x"}])"}) {
+    for (const char* text :
+         {R"([{"abbr": "US", "amount": 2.5, "gold": 900}])", "[]", "", "{}", "[", R"([{"gold": "x"}])"}) {
         GetGoldCashOutListener::onIosResult(text);
     }
 

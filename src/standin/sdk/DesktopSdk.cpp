@@ -103,7 +103,8 @@ void DesktopSdk::AddStoreMethods() {
 // No money changes hands here, so there is nothing to earn and nothing to cash out.
 void DesktopSdk::AddOfferMethods() {
     methods.Add("ShowOfferwall", [this](int /*type*/, const Listener& listener) { ShowUntilClosed(listener); });
-    methods.Add("GetOfferwall", [this](int /*type*/, const Listener& listener) { Report(listener, "onCredited", {0}); });
+    methods.Add("GetOfferwall",
+                [this](int /*type*/, const Listener& listener) { Report(listener, "onCredited", {0}); });
     methods.Add("GetGoldCashOut", [this](const Listener& listener) { Report(listener, "onResult", {"[]"}); });
     methods.Add("CashOut", [this](Text, int, int, int, double, const Listener& listener) {
         Report(listener, "onResult", {false});
