@@ -1,0 +1,39 @@
+#include "framework/rules/DailyReset.h"
+
+#include "framework/record/PlayerData.h"
+#include "framework/util/Durations.h"
+
+namespace tilewyrm {
+namespace {
+
+constexpr int kAdsPerProp = 3;
+constexpr int kLifeAds = 5;
+constexpr int kFreeBattles = 5;
+constexpr int kBattlesForAds = 5;
+constexpr int kBattlesForCoins = 10;
+constexpr int kShopGifts = 3;
+constexpr int kScoreSends = 3;
+
+}  // namespace
+
+int64_t DayNumber(int64_t unixTime) {
+    return unixTime / kDay;
+}
+
+bool IsNewDay(const PlayerData& record) {
+    return DayNumber(record.RemberCurMil) != record.RemberCurDay;
+}
+
+void ApplyDailyReset(PlayerData& record, int64_t dayEnd) {
+    record.limitBackAds = record.limitTipsAds = record.limitRefshAds = kAdsPerProp;
+    record.lookAdsToPhysical = kLifeAds;
+    record.PKCount = kFreeBattles;
+    record.PKCountAdsAdd = kBattlesForAds;
+    record.PKCountBuyAdd = kBattlesForCoins;
+    record.dailyFreeCoinTimes = record.dailyFreeRationsTimes = kShopGifts;
+    record.SendScoreCount = kScoreSends;
+    record.RemberCurDay = DayNumber(record.RemberCurMil);
+    record.PKAdsCurrDays = dayEnd;
+}
+
+}  // namespace tilewyrm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tilewyrm {
+
+struct PlayerData;
+
+/// Days since 1970; a new one begins at midnight UTC.
+int64_t DayNumber(int64_t unixTime);
+
+/// Whether the record's server clock stands in another day than that of its last daily reset.
+bool IsNewDay(const PlayerData& record);
+
+/// Renews the daily allowances for the day of the record's server clock, which the server ends at `dayEnd`.
+void ApplyDailyReset(PlayerData& record, int64_t dayEnd);
+
+}  // namespace tilewyrm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/java/JavaBridge.h"
+
+/// Finds the device's language, and names languages.
+namespace tilewyrm::GetSystemLanguageWrapper {
+
+/// Sets the player's text language from the device locale and reports the locale. Saves and refreshes nothing.
+void LanageEVENT();
+
+/// The device's BCP 47 locale tag, such as "zh-Hant-TW".
+std::string GetSystemLanguage_STCN();
+
+/// The English name of the device's language.
+std::string GetSystemLanguage();
+
+/// The activity that hosts the game, fetched once.
+JavaObject& ActivityContext();
+
+/// The display name of a `LanguageType` number; "" for Thai, which is not offered, and for any other number.
+std::string CurClassText(int type);
+
+}  // namespace tilewyrm::GetSystemLanguageWrapper

@@ -1,0 +1,93 @@
+#include "framework/rules/Lives.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/record/PlayerData.h"
+
+namespace tilewyrm {
+namespace {
+
+constexpr int64_t kNow = 1'800'000'000;
+
+TEST(Lives, EachLifeSpentLengthensTheRefillUntilNoneIsLeft) {
+    PlayerData record;
+    for (int spent = 1; spent <= kMaxLives; ++spent) {
+        ASSERT_TRUE(SpendLife(record, kNow + spent - 1));
+        EXPECT_EQ(record.physical, 5 - spent);
+        EXPECT_EQ(record.RemainingTime, 900 * spent);
+        EXPECT_EQ(record.endRemainingTime, kNow + 900 * spent);
+    }
+    const PlayerData empty = record;
+    EXPECT_FALSE(SpendLife(record, kNow));
+    EXPECT_EQ(record, empty);
+}
+
+TEST(Lives, ARefillThatHasPassedStartsAfresh) {
+    PlayerData record{.RemainingTime = 1, .endRemainingTime = kNow - 5000};
+    SpendLife(record, kNow);
+    EXPECT_EQ(record.endRemainingTime, kNow + 900);
+    EXPECT_EQ(record.RemainingTime, 900);
+}
+
+TEST(Lives, UnlimitedLivesPayForALevelEvenWithNoneLeft) {
+    PlayerData record{.physical = 0, .freeTime = 1};
+    const PlayerData before = record;
+    EXPECT_TRUE(SpendLife(record, kNow));
+    EXPECT_EQ(record, before);
+}
+
+TEST(Lives, AddedLivesShortenTheRefillAndStopAtFive) {
+    PlayerData record{.physical = 3, .RemainingTime = 1000, .endRemainingTime = kNow + 1000};
+    EXPECT_TRUE(AddLife(record));
+    EXPECT_EQ(record.RemainingTime, 100);
+    EXPECT_TRUE(AddLife(record));
+    EXPECT_FALSE(AddLife(record));
+    EXPECT_EQ(record, (PlayerData{.physical = 5, .RemainingTime = 0, .endRemainingTime = kNow - 800}));
+}
+
+TEST(Lives, FollowFromTheRefillEnd) {
+    const struct {
+        double end;
+        int lives;
+        double remaining;
+        double endAfter;
+    } cases[] = {
+        {0, 5, 0, 0},
+        {kNow - 1, 5, 0, 0},
+        {kNow, 5, 0, kNow},
+        {kNow + 900, 4, 900, kNow + 900},
+        {kNow + 901, 3, 901, kNow + 901},
+        {kNow + 4500, 0, 4500, kNow + 4500},
+        {kNow + 5000, 0, 5000, kNow + 4100},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.end - kNow);
+        PlayerData record{.physical = 3, .endRemainingTime = expected.end, .RemberCurMil = kNow};
+        EXPECT_EQ(IsLifeDue(record), expected.lives > 3);
+        RecomputeLives(record);
+        EXPECT_EQ(record.physical, expected.lives);
+        EXPECT_EQ(record.RemainingTime, expected.remaining);
+        EXPECT_EQ(record.endRemainingTime, expected.endAfter);
+        EXPECT_FALSE(IsLifeDue(record));
+    }
+}
+
+TEST(Lives, UnlimitedTimeFollowsFromItsEnd) {
+    PlayerData record{.freeTime = 999, .endfreeTime = kNow + 61, .RemberCurMil = kNow};
+    RecomputeLives(record);
+    EXPECT_EQ(record.freeTime, 61);
+
+    record.RemberCurMil += 61;
+    RecomputeLives(record);
+    EXPECT_EQ(record.freeTime, 0);
+    EXPECT_EQ(record.endfreeTime, 0);
+}
+
+TEST(Lives, UnlimitedTimeShowsItsLargestUnit) {
+    const std::pair<float, const char*> cases[] = {{86400, "1d"},  {86399, "23h"}, {3600, "1h"}, {3599, "59:59"},
+                                                   {545, "09:05"}, {0, "00:00"},   {-0.5, "00:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(UnlimitedLivesText(seconds), text);
+}
+
+}  // namespace
+}  // namespace tilewyrm

@@ -1,0 +1,104 @@
+#include "framework/record/SaveFile.h"
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include "engine/core/Cbor.h"
+#include "engine/core/Files.h"
+#include "engine/core/Record.h"
+#include "framework/record/DataManager.h"
+#include "framework/util/Utility.h"
+#include "support/EngineTest.h"
+
+namespace tilewyrm {
+namespace {
+
+const PlayerData kVeteran{.name = "龙Alice", .coin = 5'000'000'000, .endfreeTime = 1'800'000'001, .curLevel = 77};
+
+/// A save with a right checksum around any content.
+std::string Sealed(const Json& save) {
+    std::string bytes = ToCbor(save);
+    const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(crc >> shift);
+    return bytes;
+}
+
+TEST(SaveFormat, AnyCutOrFlippedBitIsNoticed) {
+    const std::string save = EncodeSave(kVeteran);
+    ASSERT_EQ(DecodeSave(save), kVeteran);
+    for (size_t i = 0; i < save.size(); ++i) {
+        EXPECT_FALSE(DecodeSave(save.substr(0, i))) << i;
+        std::string damaged = save;
+        damaged[i] ^= static_cast<char>(1 << i % 8);
+        EXPECT_FALSE(DecodeSave(damaged)) << i;
+    }
+}
+
+TEST(SaveFormat, AnIntactFileOfAnotherShapeIsRefused) {
+    const Json sound{{"type", "PlayerData"}, {"fields", ToJson(kVeteran)}};
+    ASSERT_EQ(Sealed(sound), EncodeSave(kVeteran));
+    for (const char* change : {R"({"type": "NetWorkPlayData"})", R"({"fields": null})", R"({"fields": {"coin": null}})",
+                               R"({"fields": {"icon": "one"}})", R"({"fields": {"AttributesNums": [1, 2, 3, 4]}})",
+                               R"({"fields": {"AttributesNums": [1, 2, 3, 4, 5, 6]}})", "[]"}) {
+        Json changed = sound;
+        changed.merge_patch(Json::parse(change));
+        EXPECT_FALSE(DecodeSave(Sealed(changed))) << change;
+    }
+}
+
+class SaveFileTest : public EngineTest {
+protected:
+    std::optional<std::string> Content(const char* file) const { return ReadFile(data.Path() / file); }
+};
+
+TEST_F(SaveFileTest, TheBackupIsTheLastSaveThatWasRead) {
+    EXPECT_FALSE(LoadOrCreateSave());
+    EXPECT_EQ(Content("Data.txt"), EncodeSave({}));
+    Player() = kVeteran;
+    SaveLocally();
+    EXPECT_FALSE(Content("Databak.txt"));
+
+    Restart();
+    EXPECT_TRUE(LoadOrCreateSave());
+    EXPECT_EQ(Player(), kVeteran);
+    EXPECT_EQ(Content("Databak.txt"), Content("Data.txt"));
+}
+
+TEST_F(SaveFileTest, ACutSaveFallsBackToTheBackupAndNeitherIsRewritten) {
+    const std::string cut = EncodeSave({}).substr(0, 100);
+    data.Write("Data.txt", cut);
+    data.Write("Databak.txt", EncodeSave(kVeteran));
+    EXPECT_TRUE(LoadOrCreateSave());
+    EXPECT_EQ(Player(), kVeteran);
+    EXPECT_EQ(Content("Data.txt"), cut);
+    EXPECT_EQ(Content("Databak.txt"), EncodeSave(kVeteran));
+}
+
+TEST_F(SaveFileTest, UnreadableSavesAreSetAsideBeforeANewRecordTakesTheirPlace) {
+    for (const char* damage : {"first", "second"}) {
+        data.Write("Data.txt", damage);
+        EXPECT_FALSE(LoadOrCreateSave());
+    }
+    EXPECT_EQ(Content("Data.txt"), EncodeSave({}));
+    EXPECT_EQ(Content("Data.txt.damaged"), "first");
+    EXPECT_EQ(Content("Data.txt.damaged2"), "second");
+}
+
+TEST_F(SaveFileTest, AFailedSaveFreesTheCacheAndLeavesTheOldFileWhole) {
+    data.Write("Data.txt", EncodeSave(kVeteran));
+    data.Write("adc3/deep/cached", "x");
+    data.Write("Data.txt.tmp/in the way", "x");
+    SaveLocally();
+    EXPECT_EQ(Content("Data.txt"), EncodeSave(kVeteran));
+    EXPECT_FALSE(exists(data.Path() / "adc3"));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Data.txt")));
+}
+
+TEST_F(SaveFileTest, TheSecondAttemptWritesOnceTheCacheIsGone) {
+    data.Write("adc3/in the way", "x");
+    EXPECT_TRUE(Utility::SavaDataByBF(data.Path() / "adc3", kVeteran));
+    EXPECT_EQ(Content("adc3"), EncodeSave(kVeteran));
+}
+
+}  // namespace
+}  // namespace tilewyrm
