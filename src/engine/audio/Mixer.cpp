@@ -76,7 +76,7 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 };
 
-Mixer& Mixer::Current() {
+Mixer& Mixer::Instance() {
     return Engine::Service<Mixer>();
 }
 

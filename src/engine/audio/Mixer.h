@@ -12,7 +12,7 @@ public:
     /// Names one playing of a clip.
     using Voice = int;
 
-    static Mixer& Current();
+    static Mixer& Instance();
     Mixer();
     ~Mixer();
 

@@ -8,6 +8,7 @@
 #include "framework/record/DataManager.h"
 #include "framework/text/Language.h"
 #include "framework/text/LanguageType.h"
+#include "framework/util/TweenExt.h"
 
 namespace tilewyrm {
 
@@ -43,6 +44,15 @@ std::string Utility::CreateRandomCode() {
 
 int64_t Utility::GetSum(const std::vector<int64_t>& lst) {
     return std::accumulate(lst.begin(), lst.end(), int64_t{0});
+}
+
+Vec2 Utility::Clear_Pivot_Offset(const Node& rec) {
+    const Vec2 offset = (Vec2(0.5f) - rec.Pivot()) * rec.Size();
+    return rec.Parent()->LocalToWorld().Apply(rec.LocalPosition() + offset);
+}
+
+void Utility::CleanChildren(Node& trf) {
+    TweenExt::RemoveAllChild(trf);
 }
 
 bool Utility::IsConnectNetWork() {

@@ -57,6 +57,9 @@ public:
     /// 8 to 15 random characters of `str`.
     static std::string CreateRandomCode();
     static int64_t GetSum(const std::vector<int64_t>& lst);
+    /// The world position of a node's centre, whatever its pivot.
+    static Vec2 Clear_Pivot_Offset(const Node& rec);
+    static void CleanChildren(Node& trf);
     static bool IsConnectNetWork();
     /// The whole content of a file; throws when it cannot be read.
     static std::string getImageByte(const std::string& imagePath);
