@@ -60,9 +60,9 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     ForEachField(elsewhere, [&](const char* name, const auto& field) {
         if (sent[name] != ToJson(field)) stayed.emplace_back(name);
     });
-    EXPECT_THAT(stayed, testing::ElementsAre("uid", "curLanguage", "lookAdsToPhysical", "RemainingTime", "PKAdsCurrDays",
-                                             "isVip", "music", "audio", "isVibrator", "isAppReviewed", "RemberCurMil",
-                                             "remberWeek"));
+    EXPECT_THAT(stayed, testing::ElementsAre("uid", "curLanguage", "lookAdsToPhysical", "RemainingTime",
+                                             "PKAdsCurrDays", "isVip", "music", "audio", "isVibrator", "isAppReviewed",
+                                             "RemberCurMil", "remberWeek"));
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST_F(LanguageTest, LocalesMatchWholeOrByTheirChineseBeginning) {
 }
 
 TEST_F(LanguageTest, LanguagesGoByTheirOwnNames) {
-    const char* names[] = {"简体中文", "English", "繁体中文", "Tiếng Việt", "русский", "Español", "한국인", "Indonesia",
-                           "Deutsch", "", "日本語", "français", "italiano", "português", "Türk", ""};
+    const char* names[] = {"简体中文",  "English", "繁体中文", "Tiếng Việt", "русский",  "Español",  "한국인",
+                           "Indonesia", "Deutsch", "",         "日本語",     "français", "italiano", "português",
+                           "Türk",      ""};
     for (int type = 0; type < std::ssize(names); ++type) {
         EXPECT_EQ(GetSystemLanguageWrapper::CurClassText(type), names[type]);
     }

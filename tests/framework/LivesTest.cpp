@@ -84,7 +84,7 @@ TEST(Lives, UnlimitedTimeFollowsFromItsEnd) {
 }
 
 TEST(Lives, UnlimitedTimeShowsItsLargestUnit) {
-    const std::pair<float, const char*> cases[] = {{86400, "1d"},  {86399, "23h"}, {3600, "1h"}, {3599, "59:59"},
+    const std::pair<float, const char*> cases[] = {{86400, "1d"},  {86399, "23h"}, {3600, "1h"},   {3599, "59:59"},
                                                    {545, "09:05"}, {0, "00:00"},   {-0.5, "00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(UnlimitedLivesText(seconds), text);
 }

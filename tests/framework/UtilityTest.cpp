@@ -13,9 +13,9 @@ namespace {
 using UtilityTest = EngineTest;
 
 TEST_F(UtilityTest, CountdownTextsChangeFormAtTheirSeams) {
-    const std::pair<int, const char*> cases[] = {{-75, "0:00:-75"}, {-5, "0:00:-05"},    {0, "0:00:00"},
-                                                 {59, "0:00:59"},   {60, "0:01:00"},     {3725, "1:02:05"},
-                                                 {86399, "23:59:59"}, {86400, "1d0h"},   {90061, "1d1h"}};
+    const std::pair<int, const char*> cases[] = {{-75, "0:00:-75"},   {-5, "0:00:-05"}, {0, "0:00:00"},
+                                                 {59, "0:00:59"},     {60, "0:01:00"},  {3725, "1:02:05"},
+                                                 {86399, "23:59:59"}, {86400, "1d0h"},  {90061, "1d1h"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Utility::GetTimeFormat(seconds, true), text);
     EXPECT_EQ(Utility::GetTimeFormat(90061, false), "1:01:01");
 

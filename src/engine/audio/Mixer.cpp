@@ -61,7 +61,8 @@ public:
 
     void PlayLoop(const AudioClip& clip) {
         music.reset(Mix_LoadMUS(clip.File().c_str()));
-        if (!music || Mix_PlayMusic(music.get(), -1) != 0) throw Error("cannot play {}: {}", clip.File(), SDL_GetError());
+        if (!music || Mix_PlayMusic(music.get(), -1) != 0)
+            throw Error("cannot play {}: {}", clip.File(), SDL_GetError());
     }
 
     void StopLoop() { music.reset(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tilewyrm {
+
+class ComponentRegistry;
+
+void RegisterFrameworkComponents(ComponentRegistry& registry);
+
+}  // namespace tilewyrm
