@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/rules/Reward.h"
+
+namespace tilewyrm {
+
+/// What every won level pays when the player moves on.
+inline constexpr Reward kWinReward{.coins = 20, .rations = 1};
+
+/// The won screen's bar counts wins two by two, whether or not a chest is due.
+inline constexpr int kWinsPerBar = 2;
+
+/// A new player is led straight on to this level, without being offered the way home.
+inline constexpr int kSecondLevel = 2;
+/// Before this level a new player is led home instead, to the dragon tab that has just opened.
+inline constexpr int kDragonTabLevel = 3;
+
+/// Gives back the life that the level cost, and moves on to the next level.
+void SettleWin(PlayerData& record);
+
+/// How far the bar fills: 1 to `kWinsPerBar`.
+int WinProgress(int passedLevel);
+
+bool IsRankedWin(int passedLevel);
+
+/// Whether a player who has not bought ads away sees one on leaving the won screen.
+bool IsInterstitialLevel(int nextLevel);
+
+/// Whether to ask for a rating now that the win is settled. Players who found the game by themselves are asked later.
+bool IsRatingDue(const PlayerData& record, bool organicInstall);
+
+}  // namespace tilewyrm
