@@ -1,0 +1,151 @@
+#include "NetworkFixture.h"
+#include "app/GameServer.h"
+#include "engine/core/Files.h"
+#include "server/client/DataPath.h"
+#include "support/ScriptedServer.h"
+
+namespace tilewyrm::OrbenoFW {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+const std::string kContent = "0123456789";
+
+class DownloadTest : public NetworkFixture {
+protected:
+    void Start() {
+        Net().DownloadFile(
+            "http://files.example/f", data.Path() / "in/f",
+            [this](std::int64_t now, std::int64_t total) { progress = fmt::format("{}/{}", now, total); });
+    }
+
+    static ScriptedServer::Script Serving(const ScriptedServer::Response& get) {
+        return [get](const ScriptedServer::Request& request) {
+            return request.method == "HEAD" ? ScriptedServer::Http(200, kContent) : get;
+        };
+    }
+
+    static ScriptedServer::Response Part(const std::string& range, const std::string& bytes) {
+        return ScriptedServer::Http(206, bytes, "Content-Range: bytes " + range + "\r\n");
+    }
+
+    std::string progress;
+};
+
+TEST_F(DownloadTest, WritesOnlyBytesThatBelongInTheFile) {
+    struct Case {
+        std::string before;
+        ScriptedServer::Response get;
+        std::string range, after, progress;
+    };
+    const std::vector<Case> cases = {
+        {"0123", Part("4-9/10", "456789"), "bytes=4-10", kContent, "10/10"},
+        {"old!", ScriptedServer::Http(200, kContent), "bytes=4-10", kContent, "10/10"},
+        {"much too long", Part("0-9/10", kContent), "bytes=0-10", kContent, "10/10"},
+        {kContent, {}, "", kContent, "10/10"},
+        {"0123", Part("4-5/10", "45"), "bytes=4-10", "012345", "6/10"},
+        {"0123", Part("2-7/10", "234567"), "bytes=4-10", "0123", ""},
+        {"0123", Part("4-9/99", "abcdef"), "bytes=4-10", "0123", ""},
+        {"0123", Part("4-9/10", "456789!"), "bytes=4-10", "0123", ""},
+        {"0123", ScriptedServer::Http(404, "Oh no!"), "bytes=4-10", "0123", ""},
+        {"0123", ScriptedServer::Http(302, "Moved."), "bytes=4-10", "0123", ""},
+    };
+    ScriptedServer server;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.get.bytes);
+        progress = "";
+        data.Write("in/f", each.before);
+        server.Play(Serving(each.get));
+        Start();
+        Frames(5);
+        EXPECT_EQ(server.TakeRequests().back().Header("Range"), each.range);
+        EXPECT_EQ(ReadFile(data.Path() / "in/f"), each.after);
+        EXPECT_EQ(progress, each.progress);
+    }
+}
+
+TEST_F(DownloadTest, WithoutASizeNothingIsFetched) {
+    ScriptedServer server;
+    for (const auto& head : {ScriptedServer::Http(404, "gone"), {"HTTP/1.1 200 OK\r\n\r\n"}}) {
+        server.Always(head);
+        Start();
+        Frames(5);
+        EXPECT_EQ(server.TakeRequests().size(), 1u);
+    }
+    EXPECT_EQ(progress, "");
+    EXPECT_FALSE(fs::exists(data.Path() / "in"));
+}
+
+TEST_F(DownloadTest, ResumesAfterAPauseAndAfterTheGameEnds) {
+    LeaveLockstep();
+    const auto stallingAfter = [](ScriptedServer::Response whole, std::size_t unsent) {
+        return Serving({whole.bytes.substr(0, whole.bytes.size() - unsent), true});
+    };
+    ScriptedServer first;
+    first.Play(stallingAfter(Part("0-9/10", kContent), 7));
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return progress == "3/10"; }));
+    Net().Pause = true;
+    Frames(1);
+    progress = "paused";
+    Frames(5);
+    EXPECT_EQ(progress, "paused");
+
+    Net().Pause = false;
+    first.Play(stallingAfter(Part("3-9/10", "3456789"), 4));
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return progress == "6/10"; }));
+
+    Restart();
+    ScriptedServer second;
+    second.Play(Serving(Part("6-9/10", "6789")));
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return progress == "10/10"; }));
+    EXPECT_EQ(ReadFile(data.Path() / "in/f"), kContent);
+}
+
+TEST_F(DownloadTest, AHotUpdateFetchesWhatIsMissingInOrder) {
+    data.Write("server/content/configs/hot.json", R"({"updtime": 1, "data": [
+        {"ver": 1, "abname": "have"}, {"ver": 2, "abname": "art/new one"}, {"ver": 3, "abname": "half"}]})");
+    data.Write("server/content/files/new one", "abc");
+    data.Write("server/content/files/half", kContent);
+    data.Write("have", "kept");
+    data.Write("half.temp", "AAAA");
+    ConnectGameServer();
+
+    std::vector<Network::DownloadData> events;
+    Net().CheckUpdate("hot", [&](bool, const auto& list) {
+        Net().DownloadUpdate(list, [&](const auto& event) { events.push_back(event); });
+    });
+    Frames(10);
+    using Event = Network::DownloadData;
+    EXPECT_THAT(events,
+                ElementsAre(Event{2, 3, "art/new one", 3, 3}, Event{3, 3, "half", 10, 10}, Event{3, 3, "half"}));
+    EXPECT_EQ(ReadFile(data.Path() / "art/new one"), "abc");
+    EXPECT_EQ(ReadFile(data.Path() / "half"), "AAAA456789");
+    EXPECT_FALSE(fs::exists(data.Path() / "half.temp"));
+}
+
+TEST_F(DownloadTest, OutsideNamesReachNothingOfTheGames) {
+    fs::create_directory_symlink(fs::temp_directory_path(), data.Path() / "link");
+    for (const char* name :
+         {"", ".", "..", "../x", "a/../../x", "/etc/passwd", "a/", "link/x", "Data.txt", "DATA.TXT", "a/../Databak.txt",
+          "Data.txt.tmp", "guest-id", "settings/keys.json", "server/server.db"}) {
+        EXPECT_EQ(DataPath(name), std::nullopt) << name;
+    }
+    EXPECT_EQ(DataPath("art/data.ab"), fs::canonical(data.Path()) / "art/data.ab");
+
+    ScriptedServer server;
+    server.Reply(R"({"code":1,"data":[{"ver":1,"abname":"fine"},{"ver":1,"abname":"Data.txt"}]})");
+    std::optional<bool> listed;
+    Net().CheckUpdate("hot", [&](bool ok, const auto&) { listed = ok; });
+    Net().DownloadUpdate({{1, "../x"}}, [](const auto&) { FAIL(); });
+    Net().DownloadFile("http://files.example/guest-id", data.Path() / "guest-id", [](auto, auto) { FAIL(); });
+    Frames(5);
+    EXPECT_EQ(listed, false);
+    EXPECT_EQ(server.TakeRequests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tilewyrm::OrbenoFW

@@ -1,0 +1,151 @@
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "engine/codec/Digest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/net/Endpoint.h"
+#include "engine/net/Url.h"
+#include "server/protocol/Calendar.h"
+#include "server/protocol/Signing.h"
+#include "standin/backend/LocalServer.h"
+#include "support/TempFolder.h"
+
+namespace tilewyrm::backend {
+namespace {
+
+using OrbenoFW::Calendar::WeekEnd;
+
+constexpr std::int64_t kAMonday = 1'799'625'600;  // 11 January 2027
+static_assert(WeekEnd(kAMonday - 1) == kAMonday && WeekEnd(kAMonday) == kAMonday + 604800);
+
+class BackendTest : public testing::Test {
+protected:
+    BackendOptions Options() const {
+        auto options = BackendOptions::For(FindResourceFolder(), data.Path());
+        options.signingKey = "KEY";
+        options.loginVersion = "V";
+        options.clock = [] { return kAMonday; };
+        return options;
+    }
+
+    static std::string Target(const std::string& page, const Form& form, const std::string& key = "KEY") {
+        return page + "&" + Url::EncodeForm(form) + "&sign=" + OrbenoFW::Signing::RequestSignature(form, key);
+    }
+
+    Response Ask(const std::string& page, const Form& form) { return backend.Page({"s6.x", Target(page, form)}); }
+
+    static Json Parsed(const Response& response) {
+        return Json::parse(Url::Unescape(response.body.substr(0, response.body.find("|&&|"))));
+    }
+
+    /// Changes whenever the server commits a change.
+    int DataVersion() {
+        if (!database) database.emplace((data.Path() / "server/server.db").string());
+        return database->execAndGet("PRAGMA data_version").getInt();
+    }
+
+    TempFolder data;
+    Backend backend{Options()};
+    std::optional<SQLite::Database> database;
+};
+
+TEST_F(BackendTest, RefusesBadRequestsWithAReasonAndChangesNothing) {
+    const Form account = {{"time", "1"}, {"mname", "ann"}, {"pass", "pw"}};
+    const auto with = [&](const std::string& key, const std::string& value) {
+        Form form = account;
+        form[key] = value;
+        return form;
+    };
+    ASSERT_EQ(Ask("/api/date.php?", account).status, 200);
+    const int before = DataVersion();
+
+    const std::string reg = "/user.html?act=reg";
+    const std::vector<std::tuple<Request, int, std::string>> cases = {
+        {{"", Target(reg, account, "other key")}, 403, "bad signature"},
+        {{"", Target(reg, account), "extra=1"}, 403, "bad signature"},
+        {{"", reg + "&time=1"}, 403, "bad signature"},
+        {{"", Target(reg, {{"time", "1"}, {"mname", "ann"}})}, 400, "pass is missing"},
+        {{"", Target(reg, with("time", "1x"))}, 400, "time is not a whole number"},
+        {{"", Target(reg, with("mname", "\xff"))}, 400, "mname is not UTF-8 text"},
+        {{"", Target(reg, with("mname", std::string(300, 'a')))}, 400, "mname is too long"},
+        {{"", Target(reg, account), std::string(Backend::kMaxBodySize + 1, '&')}, 413, "the body is too large"},
+        {{"", Target("/user.html?act=login", with("lver", "old"))}, 403, "unknown login version"},
+        {{"", Target("/user.html?act=delete", account)}, 404, "no such page"},
+        {{"s7.x", Target("/server.html?act=login", account)}, 404, "the host name is not that of a game server"},
+    };
+    for (const auto& [request, status, reason] : cases) {
+        const Response response = backend.Page(request);
+        EXPECT_EQ(response.status, status) << request.target;
+        EXPECT_EQ(response.body, reason);
+    }
+    EXPECT_EQ(DataVersion(), before);
+    EXPECT_EQ(Parsed(Ask(reg, account))["code"], 1);
+    EXPECT_NE(DataVersion(), before);
+}
+
+TEST_F(BackendTest, NoSignedNonsenseBreaksAPage) {
+    Form sound = Url::DecodeForm(
+        "time=1&mname=ann&pass=pw&uname=ann&mac=ann&nickname=n&sid=s61&userid=s61&pmtype=1&ceng=5&end=1800230400"
+        "&country=&continent=&ext1=&ext2=&icon=1&iconk=0&count=9&start=0&needsum=1&gamedata_data=AAAA"
+        "&gamedata_savever=1&gamedata_pwd=&ver=1&log=x&ext=1||2||3||4||5||6||7||8||9&code=WELCOME&cid=1&updtime=0"
+        "&last=0&lasttime=0&lver=" +
+        Digest::Md5("V"));
+    Ask("/user.html?act=reg", sound);
+    sound["secret"] = Parsed(Ask("/server.html?act=login", sound)).at("secret");
+
+    const std::vector<std::string> nonsense = {
+        "",     "-1",       "9223372036854775807",  "-9223372036854775808", "1e99",     "' OR 1=1 --",
+        "|&&|", "../gifts", std::string("a\0b", 3), "\xed\xa0\x80",         "\xc0\x80", std::string(256, 'x')};
+    for (const char* page :
+         {"/user.html?act=reg", "/server.html?act=login", "/nickname.html?act=setnickname", "/data.html?act=save4",
+          "/data.html?act=load3", "/zl.html?act=uploadpm2", "/zl.html?act=getpm2", "/zl.html?act=getpmhist2",
+          "/zl.html?act=getmatch", "/api/qerv.php?act=log", "/order.html?act=add", "/servers.html?act=gameexcel",
+          "/servers.html?act=huodong", "/api/mail.php?act=check", "/api/gqm_card.php?act=use3"}) {
+        ASSERT_EQ(Ask(page, sound).status, 200) << page;
+        RandomSource random(1);
+        for (int round = 0; round < 150; ++round) {
+            Form form = sound;
+            for (auto& entry : form) {
+                if (random.Range(0, 6) == 0) entry.second = nonsense[random.Next() % nonsense.size()];
+            }
+            const Response response = Ask(page, form);
+            ASSERT_LT(response.status, 500) << Target(page, form);
+            ASSERT_TRUE(response.status != 200 || Parsed(response).contains("code")) << response.body;
+        }
+    }
+}
+
+TEST_F(BackendTest, ServesOnlyPublishedFilesAndSurvivesOddHttp) {
+    data.Write("server/content/files/ten", "0123456789");
+    data.Write("server/content/gifts.json", "{}");
+    const LocalServer server(Options());
+    EXPECT_THROW(LocalServer(Options(), server.Address()), std::runtime_error);
+    httplib::Client client("127.0.0.1", Endpoint::Parse(server.Address()).port);
+    client.set_url_encode(false);
+
+    const auto get = [&](const std::string& range) {
+        const auto response = client.Get("/uploadfiles/app/ten", {{"Range", "bytes=" + range}});
+        return std::to_string(response->status) + " " + response->get_header_value("Content-Range") + " " +
+               response->body;
+    };
+    EXPECT_EQ(get("4-10"), "206 bytes 4-9/10 456789");
+    EXPECT_EQ(get("2-3"), "206 bytes 2-3/10 23");
+    EXPECT_EQ(get("50-60,70-80"), "200  0123456789");
+    EXPECT_EQ(get("10-10").substr(0, 3), "416");
+    EXPECT_EQ(client.Head("/uploadfiles/app/ten")->get_header_value("Content-Length"), "10");
+
+    for (const char* path :
+         {"/uploadfiles/a/..%2Fgifts.json", "/uploadfiles/../gifts.json", "/uploadfiles/a/", "/ten"}) {
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+    }
+    EXPECT_EQ(client.Delete("/uploadfiles/app/ten")->status, 405);
+    EXPECT_EQ(client.Post("/user.html?act=reg", {{"Range", "bytes=90-99,95-"}}, "", "text/plain")->body,
+              "bad signature");
+    client.Post("/data.html?act=save4", std::string(3 * Backend::kMaxBodySize, 'x'), "text/plain");
+    EXPECT_EQ(client.Post(Target("/api/date.php?", {{"time", "1"}}))->status, 200);
+}
+
+}  // namespace
+}  // namespace tilewyrm::backend
