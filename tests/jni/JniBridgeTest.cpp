@@ -147,6 +147,7 @@ TEST_F(RealJava, ObjectsAndArraysTravelBothWays) {
     const JavaObjectPtr locale = Java::ActivityLocale(*Java::CurrentActivity());
     EXPECT_EQ(locale->Call("toLanguageTag"), JavaValue("zh-Hant-TW"));
     EXPECT_EQ(locale->Call("getDisplayLanguage", {Java::GetStatic("java.util.Locale", "US")}), JavaValue("Chinese"));
+    EXPECT_EQ(Java::New("java.util.Locale", {"mi", "NZ"})->Call("toLanguageTag"), JavaValue("mi-NZ"));
     EXPECT_EQ(Java::CallStatic("java.util.Arrays", "copyOf", {std::vector<int64_t>{5, 6, 7}, 2}),
               JavaValue(std::vector<int64_t>{5, 6}));
 }

@@ -1,7 +1,7 @@
 #include "NetworkFixture.h"
 #include "app/GameServer.h"
 #include "engine/core/Files.h"
-#include "server/client/DataPath.h"
+#include "server/client/SafePath.h"
 #include "support/ScriptedServer.h"
 
 namespace tilewyrm::OrbenoFW {
@@ -132,9 +132,9 @@ TEST_F(DownloadTest, OutsideNamesReachNothingOfTheGames) {
     for (const char* name :
          {"", ".", "..", "../x", "a/../../x", "/etc/passwd", "a/", "link/x", "Data.txt", "DATA.TXT", "a/../Databak.txt",
           "Data.txt.tmp", "guest-id", "settings/keys.json", "server/server.db"}) {
-        EXPECT_EQ(DataPath(name), std::nullopt) << name;
+        EXPECT_EQ(SafePath(name), std::nullopt) << name;
     }
-    EXPECT_EQ(DataPath("art/data.ab"), fs::canonical(data.Path()) / "art/data.ab");
+    EXPECT_EQ(SafePath("art/data.ab"), fs::canonical(data.Path()) / "art/data.ab");
 
     ScriptedServer server;
     server.Reply(R"({"code":1,"data":[{"ver":1,"abname":"fine"},{"ver":1,"abname":"Data.txt"}]})");

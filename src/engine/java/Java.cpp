@@ -36,6 +36,11 @@ JavaValue GetStatic(std::string_view className, std::string_view field) {
     return Available() ? Bridge()->GetStatic(className, field) : JavaValue();
 }
 
+JavaObjectPtr New(std::string_view className, const JavaArguments& arguments) {
+    if (!Available()) throw JavaError("there is no Java side");
+    return Bridge()->New(className, arguments);
+}
+
 JavaObjectPtr CurrentActivity() {
     return JavaCast<JavaObjectPtr>(GetStatic(kActivityClass, "currentActivity"));
 }

@@ -17,7 +17,8 @@ bool Available();
 JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArguments& arguments = {});
 JavaValue GetStatic(std::string_view className, std::string_view field);
 
-/// Throws JavaError when there is no Java side.
+/// These two throw JavaError when there is no Java side.
+JavaObjectPtr New(std::string_view className, const JavaArguments& arguments = {});
 JavaObjectPtr CurrentActivity();
 
 /// The java.util.Locale of an activity's resources.

@@ -21,6 +21,7 @@ class JavaBridge {
 public:
     virtual ~JavaBridge() = default;
 
+    virtual std::shared_ptr<JavaObject> New(std::string_view className, const JavaArguments& arguments = {}) = 0;
     virtual JavaValue CallStatic(std::string_view className, std::string_view method,
                                  const JavaArguments& arguments = {}) = 0;
     virtual JavaValue GetStatic(std::string_view className, std::string_view field) = 0;

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
-#include "server/client/DataPath.h"
 #include "server/client/Download.h"
 #include "server/client/Reply.h"
+#include "server/client/SafePath.h"
 #include "server/host/Config.h"
 #include "server/host/OrbFW.h"
 
@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> DownloadPath(const fs::path& name) {
-    auto file = DataPath(name);
+    auto file = SafePath(name);
     if (!file) Log::Warning(fmt::format("a download may not be stored as \"{}\"", name.string()));
     return file;
 }

@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/net/HttpClient.h"
-#include "server/client/DataPath.h"
 #include "server/client/Reply.h"
+#include "server/client/SafePath.h"
 #include "server/client/WebRequestCert.h"
 #include "server/host/OrbFW.h"
 #include "server/host/OrbFWSettings.h"
@@ -15,14 +15,14 @@ namespace {
 constexpr std::int64_t kCachedTime = 0;
 
 std::optional<std::string> ReadCache(const std::string& cachekey) {
-    const auto file = DataPath(cachekey);
+    const auto file = SafePath(cachekey);
     auto text = file ? ReadFile(*file) : std::nullopt;
     return text && !text->empty() ? text : std::nullopt;
 }
 
 void WriteCache(const std::string& cachekey, const std::string& text) {
     try {
-        if (const auto file = DataPath(cachekey)) WriteFileAtomically(*file, text);
+        if (const auto file = SafePath(cachekey)) WriteFileAtomically(*file, text);
     } catch (const Error&) {
         // The cache is a convenience: the fresh reply is delivered all the same.
     }

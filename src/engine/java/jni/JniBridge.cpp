@@ -50,6 +50,10 @@ JniBridge::JniBridge(JNIEnv* env) {
     env->DeleteLocalRef(type);
 }
 
+JavaObjectPtr JniBridge::New(std::string_view className, const JavaArguments& arguments) {
+    return JavaCast<JavaObjectPtr>(CallStatic(className, "<init>", arguments));
+}
+
 JavaValue JniBridge::CallStatic(std::string_view className, std::string_view method, const JavaArguments& arguments) {
     JniScope scope(nativeBridge);
     return scope.Call("callStatic", scope.ToJava(std::string(className)), method, arguments);

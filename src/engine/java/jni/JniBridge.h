@@ -13,6 +13,7 @@ public:
     /// Call this where FindClass sees the app's classes: in JNI_OnLoad or on the main thread.
     explicit JniBridge(JNIEnv* env);
 
+    JavaObjectPtr New(std::string_view className, const JavaArguments& arguments) override;
     JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArguments& arguments) override;
     JavaValue GetStatic(std::string_view className, std::string_view field) override;
 

@@ -2,6 +2,7 @@ package org.tilewyrm.engine;
 
 import java.lang.ref.Cleaner;
 import java.lang.ref.Reference;
+import java.lang.reflect.Constructor;
 import java.lang.reflect.InvocationHandler;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
@@ -66,16 +67,22 @@ final class NativeBridge implements InvocationHandler {
         }
     }
 
+    /** As in JNI, a constructor goes by the name "&lt;init&gt;". */
     private static Object call(Class<?> type, Object target, String name, Object[] arguments) throws Throwable {
-        for (Method method : type.getMethods()) {
-            boolean callable = target != null || Modifier.isStatic(method.getModifiers());
-            if (callable && method.getName().equals(name) && fits(method.getParameterTypes(), arguments)) {
-                try {
+        try {
+            for (Method method : type.getMethods()) {
+                boolean callable = target != null || Modifier.isStatic(method.getModifiers());
+                if (callable && method.getName().equals(name) && fits(method.getParameterTypes(), arguments)) {
                     return method.invoke(target, arguments);
-                } catch (InvocationTargetException thrown) {
-                    throw thrown.getCause();
                 }
             }
+            for (Constructor<?> constructor : type.getConstructors()) {
+                if (name.equals("<init>") && fits(constructor.getParameterTypes(), arguments)) {
+                    return constructor.newInstance(arguments);
+                }
+            }
+        } catch (InvocationTargetException thrown) {
+            throw thrown.getCause();
         }
         // Only the types: the values may be keys or tokens.
         Object[] types = Arrays.stream(arguments).map(value -> value == null ? null : value.getClass()).toArray();

@@ -7,6 +7,6 @@ namespace tilewyrm::OrbenoFW {
 
 /// The place in the data folder for a file whose name comes from outside: a cached reply, a download or a bundle.
 /// Nothing when the name leads out of the folder or onto one of the game's own files.
-std::optional<std::filesystem::path> DataPath(const std::filesystem::path& name);
+std::optional<std::filesystem::path> SafePath(const std::filesystem::path& name);
 
 }  // namespace tilewyrm::OrbenoFW

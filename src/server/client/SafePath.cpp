@@ -1,4 +1,4 @@
-#include "server/client/DataPath.h"
+#include "server/client/SafePath.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ bool IsReserved(const std::string& entry) {
 
 }  // namespace
 
-std::optional<fs::path> DataPath(const fs::path& name) {
+std::optional<fs::path> SafePath(const fs::path& name) {
     if (!name.has_filename() || name.native().find('\0') != std::string::npos) return std::nullopt;
     try {
         // Resolved first, so that neither ".." nor a symbolic link hides where the name ends up.
