@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/graphics/DrawState.h"
+#include "engine/graphics/Hash.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/PictureCache.h"
+#include "engine/graphics/Sprite.h"
+
+namespace tilewyrm {
+
+struct DisplayList;
+struct DrawCommand;
+
+/// What a component draws with. Rectangles and meshes are in the space of the DrawState that comes with them.
+class Painter {
+public:
+    Painter(DisplayList& list, PictureCache& pictures) : list(list), pictures(pictures) {}
+
+    void Fill(const Rect& rect, Color color, const DrawState& state);
+    /// Stretches the sprite, or the part that `crop` gives in fractions from its top left, over the rectangle.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const DrawState& state,
+                    const Rect& crop = {Vec2(0), Vec2(1)});
+    void DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color color, const DrawState& state);
+    /// Without a sprite, the triangles have their vertices' colours alone.
+    void DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& sprite = {});
+
+    /// Draws what `rasterise(Pixels)` makes, calling it once for each `content` and size.
+    template <class Rasterise>
+    void DrawPicture(Hash content, const Rect& rect, Color color, const DrawState& state, Rasterise rasterise) {
+        if (!IsVisible(rect, color, state)) return;
+        // The window's y runs down, so a picture that is seen from the front has a negative determinant.
+        const bool mirrored = state.transform.Determinant() > 0;
+        AddQuad(&PictureOf(content, PixelsFor(rect.Size(), state), mirrored, rasterise), rect, color, state);
+    }
+
+private:
+    template <class Rasterise>
+    const Picture& PictureOf(Hash content, Pixels size, bool mirrored, Rasterise rasterise) {
+        const uint64_t key = content.Add(size, mirrored).Value();
+        if (const Picture* known = pictures.Find(key)) return *known;
+        const Surface pixels = rasterise(size);
+        if (mirrored) Mirror(*pixels);
+        return pictures.Add(key, *pixels);
+    }
+
+    static Pixels PixelsFor(Vec2 units, const DrawState& state);
+    static bool IsVisible(const Rect& rect, Color color, const DrawState& state);
+    void AddQuad(const Picture* picture, const Rect& rect, Color color, const DrawState& state);
+    void Add(DrawCommand& command, const Rect& extent, const Rect& clip, Hash shape);
+
+    DisplayList& list;
+    PictureCache& pictures;
+};
+
+}  // namespace tilewyrm

@@ -1,0 +1,124 @@
+#include "engine/text/Fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Error.h"
+#include "engine/layout/Theme.h"
+
+namespace tilewyrm {
+namespace {
+
+/// The only size at which the emoji font opens; the others are measured at it too.
+constexpr int kReferenceSize = 109;
+/// Sizes are whole points; at this resolution a point is an eighth of a pixel.
+constexpr int kPointsPerPixel = 8;
+constexpr int kDotsPerInch = 72 / kPointsPerPixel;
+/// An emoji in a line of text: its height, and how much of that is above the baseline, relative to the text's size.
+constexpr float kEmojiHeight = 1.1f;
+constexpr float kEmojiAscent = 0.9f;
+
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+std::string StringOf(const Pattern& pattern, const char* property) {
+    FcChar8* value = nullptr;
+    FcPatternGetString(pattern.get(), property, 0, &value);
+    return value ? reinterpret_cast<const char*>(value) : "";
+}
+
+int IntegerOf(const Pattern& pattern, const char* property) {
+    int value = 0;
+    FcPatternGetInteger(pattern.get(), property, 0, &value);
+    return value;
+}
+
+}  // namespace
+
+Font::Font(const std::string& pattern) {
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), FcPatternDestroy);
+    FcResult ignored{};
+    const Pattern match(wanted ? FcFontMatch(nullptr, wanted.get(), &ignored) : nullptr, FcPatternDestroy);
+    if (!match || StringOf(match, FC_FAMILY) != StringOf(wanted, FC_FAMILY)) {
+        throw Error("the font \"{}\" is not installed", pattern);
+    }
+    file = StringOf(match, FC_FILE);
+    faceIndex = IntegerOf(match, FC_INDEX);
+    FcBool hasOutlines = FcTrue;
+    FcPatternGetBool(match.get(), FC_OUTLINE, 0, &hasOutlines);
+    pictorial = !hasOutlines;
+    reference = Open();
+}
+
+Font::Face Font::Open() const {
+    Face face(TTF_OpenFontIndex(file.c_str(), kReferenceSize, faceIndex), TTF_CloseFont);
+    if (!face) throw Error("{}: {}", file, SDL_GetError());
+    if (!pictorial) TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    return face;
+}
+
+bool Font::Has(char32_t character) const {
+    return TTF_GlyphIsProvided32(reference.get(), character) != 0;
+}
+
+float Font::Measure(const std::string& text) const {
+    int width = 0;
+    TTF_SizeUTF8(reference.get(), text.c_str(), &width, nullptr);
+    return pictorial ? width * kEmojiHeight / Fonts::kEmojiSize.y : static_cast<float>(width) / kReferenceSize;
+}
+
+Font::Rendering Font::Render(const std::string& text, float pixelSize, Color color, int outline) {
+    if (pictorial) {
+        const Pixels size = glm::max(Vec2(Measure(text), kEmojiHeight) * pixelSize, 1.f);
+        return {RenderPicture(text, size), {0, std::lround(kEmojiAscent * pixelSize)}};
+    }
+
+    Sized& sized = outline > 0 ? stroked : plain;
+    if (!sized.face) sized.face = Open();
+    TTF_Font* face = sized.face.get();
+    const int points = std::max<int>(std::lround(pixelSize * kPointsPerPixel), kPointsPerPixel);
+    if (std::exchange(sized.size, points) != points) TTF_SetFontSizeDPI(face, points, kDotsPerInch, kDotsPerInch);
+    if (TTF_GetFontOutline(face) != outline) TTF_SetFontOutline(face, outline);
+
+    const uint32_t rgba = color.Packed();
+    const SDL_Color ink{Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba)};
+    return {AdoptSurface(TTF_RenderUTF8_Blended(face, text.c_str(), ink)), {outline, TTF_FontAscent(face) - outline}};
+}
+
+Surface Font::RenderPicture(const std::string& text, Pixels size, const Rect& crop) const {
+    const Surface whole = AdoptSurface(TTF_RenderUTF8_Blended(reference.get(), text.c_str(), {255, 255, 255, 255}));
+    // The font's pictures are premultiplied, which is also the form in which they scale without dark fringes.
+    Surface picture = Resample(*whole, size, crop);
+    UndoPremultiplication(*picture);
+    return picture;
+}
+
+Fonts::Fonts() : patterns(Theme::Instance().Fonts()), fonts(patterns.size()) {
+    if (patterns.empty()) throw Error("UIPrefab/theme.json names no fonts");
+    if (TTF_Init() != 0) throw Error("cannot draw text: {}", SDL_GetError());
+}
+
+Fonts::~Fonts() {
+    fonts.clear();
+    TTF_Quit();
+}
+
+Fonts& Fonts::Instance() {
+    return Engine::Service<Fonts>();
+}
+
+Font* Fonts::For(char32_t character) {
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        if (At(i).Has(character)) return &At(i);
+    }
+    return nullptr;
+}
+
+Font& Fonts::At(size_t index) {
+    if (!fonts[index]) fonts[index] = std::make_unique<Font>(patterns[index]);
+    return *fonts[index];
+}
+
+}  // namespace tilewyrm

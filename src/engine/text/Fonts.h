@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/graphics/Surface.h"
+
+struct _TTF_Font;
+
+namespace tilewyrm {
+
+/// One installed typeface.
+class Font {
+public:
+    /// Opens the face that a fontconfig pattern such as "Quicksand:bold" names; throws when it is not installed.
+    explicit Font(const std::string& pattern);
+
+    bool Has(char32_t character) const;
+    /// Whether its glyphs are colour pictures of one size.
+    bool IsPictorial() const { return pictorial; }
+    /// The width of a text at size 1.
+    float Measure(const std::string& text) const;
+
+    struct Rendering {
+        Surface pixels;
+        /// Where the text's baseline begins.
+        Pixels origin;
+    };
+    /// With an outline, gives a stroke of that many pixels to either side of the glyphs' edges instead of the glyphs.
+    Rendering Render(const std::string& text, float pixelSize, Color color, int outline = 0);
+    /// A text in a pictorial font, stretched to `size`.
+    Surface RenderPicture(const std::string& text, Pixels size, const Rect& crop = {Vec2(0), Vec2(1)}) const;
+
+private:
+    using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
+
+    Face Open() const;
+
+    std::string file;
+    int faceIndex = 0;
+    bool pictorial = false;
+    /// Stays at one size, so that a text measures the same in every window.
+    Face reference{nullptr, nullptr};
+    /// Changing a face's size or outline empties its glyph cache, so glyphs and outlines each keep their own.
+    struct Sized {
+        Face face{nullptr, nullptr};
+        int size = 0;
+    } plain, stroked;
+};
+
+/// The theme's typefaces. Each is opened when a character first needs it.
+class Fonts {
+public:
+    static constexpr Vec2 kEmojiSize{136, 128};
+
+    Fonts();
+    ~Fonts();
+    static Fonts& Instance();
+
+    /// The best font that has the character, or null.
+    Font* For(char32_t character);
+    /// The last of the theme's fonts.
+    Font& Emoji() { return At(patterns.size() - 1); }
+
+private:
+    Font& At(size_t index);
+
+    std::vector<std::string> patterns;
+    std::vector<std::unique_ptr<Font>> fonts;
+};
+
+}  // namespace tilewyrm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/input/PointerListener.h"
+
+namespace tilewyrm {
+
+class Text;
+
+/// A box that the player types into after tapping it. Typing adds at the end and erases from there.
+class InputField final : public Component, public PointerListener {
+public:
+    const std::string& GetText() const { return text; }
+    /// Cut to the field's limit, and without line breaks unless it is multi-line.
+    void SetText(std::string_view value);
+    void OnEndEdit(std::function<void(const std::string&)> handler) { ended.Connect(std::move(handler)); }
+
+    bool IsEditing() const;
+    void BeginEdit();
+    void EndEdit();
+
+    void Load(const Props& props) override;
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override { EndEdit(); }
+    void OnDestroy() override;
+    void OnPointerClick(const PointerEvent&) override { BeginEdit(); }
+
+    void HandleKey(const std::string& key);
+    void Show();
+
+    Signal<const std::string&> ended;
+    std::string text;
+    /// What an input method is still working on.
+    std::string composition;
+    int limit = 0;
+    bool multiline = false;
+    Text* label = nullptr;
+    Node* placeholder = nullptr;
+    Node* caret = nullptr;
+    Action stopListening;
+};
+
+}  // namespace tilewyrm

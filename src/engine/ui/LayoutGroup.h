@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace tilewyrm {
+
+/// Places its node's active children in rows, left to right and top to bottom, each at the size it has.
+class LayoutGroup : public Component {
+public:
+    /// Happens every frame; call it to read positions sooner.
+    void Arrange();
+
+    void Load(const Props& props) override;
+
+protected:
+    explicit LayoutGroup(int columns) : columns(columns) {}
+
+    int columns;
+
+private:
+    struct Line {
+        int end = 0;
+        Vec2 size{0};
+    };
+
+    void OnEnable() override { Arrange(); }
+    void LateUpdate() override { Arrange(); }
+
+    /// The row that starts at a child's index.
+    Line Measure(int first) const;
+    Vec2 MeasureAll() const;
+    void FitAround(Vec2 block);
+
+    Vec2 spacing{0};
+    Vec2 padding{0};
+    Vec2 align{0.5f};
+    bool fit = false;
+};
+
+class Row final : public LayoutGroup {
+public:
+    Row();
+};
+
+class Column final : public LayoutGroup {
+public:
+    Column() : LayoutGroup(1) {}
+};
+
+class Grid final : public LayoutGroup {
+public:
+    Grid() : LayoutGroup(1) {}
+    void Load(const Props& props) override;
+};
+
+}  // namespace tilewyrm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Surface.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tilewyrm {
+
+class Renderer;
+class Sprite;
+
+/// The desktop window: it shows the running engine's scene and feeds it input.
+class Window {
+public:
+    /// Throws when there is no display.
+    Window(const std::string& title, Pixels size);
+    ~Window();
+
+    void SetIcon(const Sprite& icon);
+
+    /// Runs frames in real time until the window is closed or the process is told to end.
+    void Run();
+
+    /// Delivers waiting input; returns false once the player has asked to quit.
+    bool PollEvents();
+    void Draw();
+
+private:
+    /// Keeps SDL's video side running for as long as the window lives.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void Open(const std::string& title, Pixels size);
+    bool OpenAccelerated(const std::string& title, Pixels size);
+    void Fit();
+    void HandleWindowEvent(const SDL_Event& event);
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<Renderer> renderer;
+    bool accelerated = false;
+};
+
+}  // namespace tilewyrm
