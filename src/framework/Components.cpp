@@ -4,13 +4,19 @@
 #include "framework/audio/MusicManager.h"
 #include "framework/extras/BoxPlayAudio.h"
 #include "framework/manager/TimeManager.h"
+#include "framework/widgets/ItemDrags.h"
+#include "framework/widgets/UniversalButton.h"
+#include "framework/widgets/UniversalToggle.h"
 
 namespace tilewyrm {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<BoxPlayAudio>("BoxPlayAudio");
+    registry.Add<ItemDrags>("ItemDrags");
     registry.Add<MusicManager>("MusicManager");
     registry.Add<TimeManager>("TimeManager");
+    registry.Add<UniversalButton>("UniversalButton");
+    registry.Add<UniversalToggle>("UniversalToggle");
 }
 
 }  // namespace tilewyrm

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/scene/Scene.h"
 #include "framework/extras/SerializeList.h"
 #include "support/EngineTest.h"
 
@@ -64,6 +65,17 @@ TEST_F(UtilityTest, RandomCodesUseEveryLengthAndCharacter) {
     }
     EXPECT_THAT(lengths, testing::ElementsAre(8, 9, 10, 11, 12, 13, 14, 15));
     EXPECT_EQ(characters, std::set(Utility::str.begin(), Utility::str.end()));
+}
+
+TEST_F(UtilityTest, ANodesCentreIsFoundWhateverItsPivot) {
+    Node& parent = Scene::Instance().Create("parent");
+    parent.SetPosition({100, 200});
+    parent.SetScale(2);
+    Node& node = parent.CreateChild("node");
+    node.SetSize({40, 20});
+    node.SetPivot({0, 1});
+    node.SetLocalPosition({5, 5});
+    EXPECT_EQ(Utility::Clear_Pivot_Offset(node), Vec2(150, 190));
 }
 
 TEST(SerializeList, WrapsAListInAnObject) {

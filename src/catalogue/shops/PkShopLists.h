@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/shops/PkShopTiers.h"
+#include "framework/manager/GameManager.h"
 
 namespace tilewyrm {
 
@@ -16,9 +17,6 @@ struct DataList {
     double price = 0;
     double buyCount = 0;
 };
-
-/// The items of each tier. An item that stands in several lists is one object, so they agree on its `buyCount`.
-using PkShopLists = std::map<PkShopEnum, std::vector<std::shared_ptr<DataList>>>;
 
 /// Turns a row of any tier into a shop item.
 struct GetDataListClass {

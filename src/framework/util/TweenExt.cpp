@@ -5,11 +5,24 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/util/Durations.h"
+#include "server/helpers/Besizer.h"
 
 namespace tilewyrm::TweenExt {
 
 Tween DoDelay(Node& tf, float duration) {
     return Tweens::Delay(tf, duration);
+}
+
+Tween DoBezierMove(Node& tf, Vec2 endPos, float duration) {
+    return DoBezierMove(tf, endPos, duration, Random::Cosmetic().Range(0, 2) == 1);
+}
+
+Tween DoBezierMove(Node& tf, Vec2 endPos, float duration, bool dir) {
+    return OrbenoFW::Besizer::DoBezierMov(tf, endPos, duration, dir);
+}
+
+Tween DoBezierMove(Node& tf, Vec2 endPos, float duration, bool dir, float ang) {
+    return OrbenoFW::Besizer::DoBezierMov(tf, endPos, duration, dir, ang);
 }
 
 std::string ToSecond(int64_t self) {

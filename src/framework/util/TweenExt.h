@@ -11,6 +11,12 @@ namespace tilewyrm::TweenExt {
 /// node or killing its tweens drops it.
 Tween DoDelay(Node& tf, float duration);
 
+/// A curved move to a world position. `dir` picks the side of the bend and `ang` its degrees; both are random unless
+/// given.
+Tween DoBezierMove(Node& tf, Vec2 endPos, float duration);
+Tween DoBezierMove(Node& tf, Vec2 endPos, float duration, bool dir);
+Tween DoBezierMove(Node& tf, Vec2 endPos, float duration, bool dir, float ang);
+
 inline Vec2 Copy(Vec2 self) {
     return self;
 }

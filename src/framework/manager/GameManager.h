@@ -1,0 +1,117 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonFwd.h"
+#include "engine/scene/Component.h"
+#include "framework/record/NetWorkPlayData.h"
+
+namespace tilewyrm {
+
+/// The code of the game server that every player logs in to.
+inline constexpr char kGameServer[] = "s6";
+
+enum class PkShopEnum;
+struct DataList;
+/// The PK shop's items by tier. An item that stands in several lists is one object, so they agree on its `buyCount`.
+using PkShopLists = std::map<PkShopEnum, std::vector<std::shared_ptr<DataList>>>;
+
+/// What the game clock tells the folders that stand on the framework. app/ connects them.
+struct GameClockSignals {
+    static GameClockSignals& Instance();
+
+    /// Every second from the end of the login chain on; the level clock counts these.
+    Signal<> secondPassed;
+    /// This rank on a past week's PK board has a reward waiting. Paying it clears the cloud copy's `IsRewardRankPk`.
+    Signal<int> weeklyRewardDue;
+};
+
+/// The first piece of the game that runs. It loads the player record, logs in, keeps the cloud copy and runs the
+/// one-second game clock. The game stays playable on the local record however far the login gets.
+class GameManager final : public Component {
+public:
+    /// The scene's manager; throws when there is none.
+    static GameManager& instance();
+    /// Null when there is none.
+    static GameManager* Find();
+
+    /// Key: `btnOnlyDragon`.
+    void Load(const Props& props) override;
+
+    /// Writes the local save and, once there is a cloud copy, uploads that without waiting.
+    void SavaData();
+
+    /// Empty until the login chain has loaded or made it; read that as no VIP flag and no pending reward.
+    std::optional<NetWorkPlayData> user_NetWorkPlayData;
+    /// What the top bar shows in place of the lives; "" while no unlimited lives run.
+    std::string freeTime;
+    /// The server has told its time at least once.
+    bool isStar = false;
+
+    /// The game server's user id, and the time that it last told.
+    static std::string& UID();
+    static int64_t& loginTime();
+
+    // The login chain's entries, in LoginChain.cpp.
+
+    /// Takes the SDK's init state, on any thread.
+    static void Result(const std::string& adid, bool is_organic, const std::string& network,
+                       const std::string& adgroup);
+    /// Hands the avatar to the login state, for the leaderboards, once the server has answered.
+    static void SaveDressNumPm();
+
+    // The game clock, in GameClock.cpp.
+
+    /// Asks for the server's time. The reply applies the daily reset, checks the week and recomputes lives.
+    void GetServerTime();
+    /// One second.
+    void Run();
+
+    // The PK shop's lists, in catalogue/shops/GameManagerPkShop.cpp.
+
+    static PkShopLists& curPkDic();
+    static PkShopLists& BornPkShopItemList();
+    static PkShopLists& BornPkShopItemList2();
+    static PkShopLists& BornPkShopItemList3();
+    static PkShopLists& BornPkShopItemList4();
+    static PkShopLists& BornPkShopItemList5();
+    static void AddcurPkDicItme(const PkShopLists& timeDic, const std::vector<std::string>& lis, int id,
+                                PkShopEnum pkEnum);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    void GameUpLoadInfo();
+    void SetUser_NetWorkPlayData();
+
+    // The steps of the login chain, in order. Each is started by the answer to the one before.
+    static void InitSDK();
+    static void SdkLogin();
+    void LoginServer(const std::string& uid);
+    void Register(const std::string& uid);
+    void GetServer();
+    void SetServer();
+    void GetData();
+    void Merge(NetWorkPlayData copy);
+    void SetBuildData();
+    void SetServerData();
+    void GetVersion();
+    static Routine DalyToLogin(Action back);
+    void RetryLater(Action step);
+
+    void OnServerTime(const Json& reply);
+    void CheckWeek(int64_t now, int64_t weekEnd);
+    void OnPastWeekRank(const Json& reply, int64_t askedAt, int64_t weekEnd);
+
+    Ref<Node> btnOnlyDragon;
+    Timer clock;
+    bool askingForTime = false;
+};
+
+}  // namespace tilewyrm
