@@ -10,7 +10,12 @@ public:
     /// The running engine's clip of this name. Throws an Error when there is no such file.
     static const AudioClip& Load(const std::string& name);
 
+    /// A clip that is not among the resources, such as one from a bundle. It lasts as long as the engine.
+    static const AudioClip& FromBytes(const std::string& name, std::string bytes);
+
     const std::string& File() const { return file; }
+    /// The encoded sound.
+    const std::string& Bytes() const;
     /// Throws an Error when the file is not Ogg Vorbis.
     double Seconds() const;
 
@@ -18,6 +23,7 @@ private:
     explicit AudioClip(std::string file) : file(std::move(file)) {}
 
     std::string file;
+    mutable std::string bytes;
     mutable double seconds = 0;
 };
 

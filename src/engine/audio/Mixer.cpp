@@ -19,6 +19,10 @@ constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
 /// Opening a device can be slow, so the first picture goes first.
 constexpr int kFramesBeforeOpening = 3;
 
+SDL_RWops* Stream(const AudioClip& clip) {
+    return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
+}
+
 }  // namespace
 
 /// An open audio device and what has been loaded for it.
@@ -49,7 +53,7 @@ public:
         // Copies that start together, as for the three tiles of a triple, would only add up and distort.
         const int64_t frame = Engine::Current().FrameCount();
         if (std::exchange(effect.lastFrame, frame) == frame) return;
-        if (!effect.chunk) effect.chunk.reset(Mix_LoadWAV(clip.File().c_str()));
+        if (!effect.chunk) effect.chunk.reset(Mix_LoadWAV_RW(Stream(clip), SDL_TRUE));
         if (!effect.chunk) throw Error("cannot play {}: {}", clip.File(), SDL_GetError());
 
         if (Mix_GroupAvailable(-1) < 0) Mix_AllocateChannels(2 * Mix_AllocateChannels(-1));
@@ -60,7 +64,7 @@ public:
     }
 
     void PlayLoop(const AudioClip& clip) {
-        music.reset(Mix_LoadMUS(clip.File().c_str()));
+        music.reset(Mix_LoadMUS_RW(Stream(clip), SDL_TRUE));
         if (!music || Mix_PlayMusic(music.get(), -1) != 0)
             throw Error("cannot play {}: {}", clip.File(), SDL_GetError());
     }

@@ -46,6 +46,7 @@ void InputField::Load(const Props& props) {
     placeholder = props.Link<Node>("placeholder");
     limit = props.Integer("limit", kDefaultLimit);
     multiline = props.Flag("multiline");
+    password = props.Flag("password");
     caret = &label->GetNode().CreateChild("caret");
     caret->Add<Image>().SetColor(label->GetColor());
     caret->SetActive(false);
@@ -101,7 +102,8 @@ void InputField::LateUpdate() {
 }
 
 void InputField::Show() {
-    label->SetText(text + composition);
+    const std::string typed = text + composition;
+    label->SetText(password ? EncodeUtf8(std::u32string(DecodeUtf8(typed).size(), U'•')) : typed);
     if (placeholder) placeholder->SetActive(label->GetText().empty());
 }
 

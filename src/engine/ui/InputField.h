@@ -36,6 +36,7 @@ private:
     std::string composition;
     int limit = 0;
     bool multiline = false;
+    bool password = false;
     Text* label = nullptr;
     Node* placeholder = nullptr;
     Node* caret = nullptr;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,8 @@ Window::Window(const std::string& title, Pixels size) : window(nullptr, SDL_Dest
     if (!accelerated) Open(title, size);
     SDL_SetWindowMinimumSize(window.get(), kLeastSize.x, kLeastSize.y);
     Fit();
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer->Sdl(), &info) == 0) Device::GraphicsName() = info.name;
 }
 
 Window::~Window() = default;
