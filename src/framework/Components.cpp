@@ -2,8 +2,10 @@
 
 #include "engine/layout/ComponentRegistry.h"
 #include "framework/audio/MusicManager.h"
+#include "framework/events/EventManager.h"
 #include "framework/extras/BoxPlayAudio.h"
 #include "framework/manager/TimeManager.h"
+#include "framework/panels/FontText.h"
 #include "framework/widgets/ItemDrags.h"
 #include "framework/widgets/UniversalButton.h"
 #include "framework/widgets/UniversalToggle.h"
@@ -13,6 +15,8 @@ namespace tilewyrm {
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<BoxPlayAudio>("BoxPlayAudio");
     registry.Add<ItemDrags>("ItemDrags");
+    registry.Add<EventManager>("EventManager");
+    registry.Add<FontText>("FontText");
     registry.Add<MusicManager>("MusicManager");
     registry.Add<TimeManager>("TimeManager");
     registry.Add<UniversalButton>("UniversalButton");

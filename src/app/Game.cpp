@@ -1,0 +1,51 @@
+#include "app/Game.h"
+
+#include <chrono>
+
+#include "app/GameServer.h"
+#include "app/Wiring.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "server/Network.h"
+#include "standin/sdk/DesktopSdk.h"
+
+namespace tilewyrm {
+namespace {
+
+double SystemClock(double) {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+EngineConfig ConfigFor(const GameOptions& options) {
+    EnsureWritableFolder(options.dataFolder);
+    const bool scripted = options.playedBy == PlayedBy::Script;
+    EngineConfig config{.resourceFolder = FindResourceFolder(),
+                        .dataFolder = std::filesystem::absolute(options.dataFolder),
+                        .clock = SystemClock,
+                        .seed = options.seed,
+                        .lockstep = scripted,
+                        .audio = !scripted};
+    if (scripted) config.clock = [start = options.clock](double gameTime) { return start + gameTime; };
+    return config;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : options(options), engine(ConfigFor(options)), sdk(DesktopSdk::Install(options.locale)) {
+    RegisterComponents();
+    WireFolders();
+}
+
+void Game::Start() {
+    ConnectGameServer(options.server);
+    Scene::Instance().Load(options.scene);
+    OrbenoFW::Network::onAfterSceneLoad();
+}
+
+void Game::Quit() {
+    Guarded([this] { engine.quitting.Emit(); });
+}
+
+}  // namespace tilewyrm

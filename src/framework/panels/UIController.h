@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "framework/panels/UIPanelType.h"
+
+namespace tilewyrm {
+
+class TweenAnimation;
+
+namespace OrbenoFW {
+class Network;
+}
+
+/// The panel manager: it builds screens from their layouts, keeps one of each type, and shows toasts.
+class UIController {
+public:
+    static UIController& Instance();
+
+    /// The game-server client that screens use; set at start-up.
+    static OrbenoFW::Network*& net() { return Instance().network; }
+
+    static Node& CanvasMian();
+    static Node& UICanvas();
+    static Node& UITipsCanvas();
+
+    /// Opens a panel under `trf`, by default on the dialog canvas. A loaded one is activated and brought to the front
+    /// of the canvas it was made on. A new one has run UIInit when this returns, and runs OnOpenUI on the next frame.
+    void LoadPanel(UIPanelType type, Node* trf = nullptr);
+    void LoadPanel(UIPanelType type, UIType uiType);
+    /// Builds a panel without registering it.
+    Node& LoadPanel(UIPanelType type, bool isAddPanel, Node* trf);
+
+    bool IsLoaded(UIPanelType type) const { return Panel(type) != nullptr; }
+    /// The screen of a loaded panel, open or closed; otherwise null.
+    template <class T>
+    T* GetUI(UIPanelType ui) const {
+        const Node* panel = Panel(ui);
+        return panel ? panel->Get<T>() : nullptr;
+    }
+
+    void RemovePanel(UIPanelType type);
+    /// Removes every panel but the hub.
+    void RemoveAllPanel(bool isRemover = false);
+    void ActivePanel(UIPanelType type);
+    void ActivePanel(UIPanelType type, bool isActive);
+
+    /// Shows a toast.
+    void UITips(std::string tips);
+
+    /// Shrinks a panel away with its own tween animation, and then removes it.
+    void UIAniMationFromTween_Close(TweenAnimation& ani, UIPanelType type);
+
+    /// The loaded panels. A closed one stays here until it is removed.
+    std::map<UIPanelType, Ref<Node>> PanelList;
+
+private:
+    Node* Panel(UIPanelType type) const;
+
+    OrbenoFW::Network* network = nullptr;
+};
+
+/// Shows a toast with a text of the Language table.
+void Toast(double textId);
+
+}  // namespace tilewyrm

@@ -1,0 +1,18 @@
+#include <iostream>
+
+#include "drive/Driver.h"
+#include "engine/core/Json.h"
+
+int main(int argc, char** argv) try {
+    using namespace tilewyrm;
+    int exitStatus = 0;
+    const auto options = ReadCommandLine(argc, argv, PlayedBy::Script, exitStatus);
+    if (!options) return exitStatus;
+
+    Driver driver(*options);
+    for (std::string line; std::getline(std::cin, line);) std::cout << JsonText(driver.Run(line)) << std::endl;
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "tilewyrm-drive: " << error.what() << "\n";
+    return 1;
+}
