@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/skeleton/Figure.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +41,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<ToggleGroup>("ToggleGroup");
     registry.Add<TweenAnimation>("TweenAnimation");
     registry.Add<AudioSource>("AudioSource");
+    registry.Add<FigureRenderer>("FigureRenderer");
+    registry.Add<AnimatedFigure>("AnimatedFigure");
+    registry.Add<UIFigure>("UIFigure");
 }
 
 }  // namespace tilewyrm

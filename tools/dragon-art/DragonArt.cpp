@@ -11,30 +11,62 @@ namespace {
 using Files = std::map<std::string, std::string>;
 using Painter = void (*)(Canvas&, const Stage&);
 
-/// A rig of one bone and one slot, both named after the part, with a skin for each level.
+/// A kind of rig, with a skin for each level.
 struct Rig {
-    const char* part;
+    std::string part;
     Painter paint;
     int levelsPerRig;
-    /// The tracks of its animation.
-    const char* tracks;
+    /// The bones that show the part, each in a slot of the same name, and the keys that move them all.
+    std::vector<std::string> limbs;
+    std::string bones;
+    std::string keys;
+    std::string slotTracks;
 };
 
 /// Draws back, then strikes forward at the moment that the projectile leaves.
-constexpr Rig kHand{"Hand", PaintHand, DragonAnatomy::kLevelsPerHandRig, R"("bones": [{"bone": "Hand", "keys": [
-      {"time": 0}, {"time": 0.13, "rotation": -38, "x": -8},
-      {"time": 0.25, "rotation": 52, "x": 26, "scaleX": 1.2, "scaleY": 1.2},
-      {"time": 0.34, "rotation": 44, "x": 20, "scaleX": 1.12, "scaleY": 1.12}, {"time": 0.55}]}])"};
+Rig HandRig() {
+    return {"Hand",
+            PaintHand,
+            DragonAnatomy::kLevelsPerHandRig,
+            {"arm"},
+            R"({"name": "arm"})",
+            R"({"time": 0}, {"time": 0.13, "rotation": -38, "x": -8},
+        {"time": 0.25, "rotation": 52, "x": 26, "scaleX": 1.2, "scaleY": 1.2},
+        {"time": 0.34, "rotation": 44, "x": 20, "scaleX": 1.12, "scaleY": 1.12}, {"time": 0.55})"};
+}
 
-/// Two beats and a long rest, so that a looping wing is still for most of the time.
-constexpr Rig kWings{"Wings", PaintWing, DragonAnatomy::kLevelsPerWingRig, R"("bones": [{"bone": "Wings", "keys": [
-      {"time": 0}, {"time": 0.4}, {"time": 0.6, "rotation": -7, "scaleX": 0.9}, {"time": 0.82, "rotation": 9},
-      {"time": 1.04, "rotation": -5, "scaleX": 0.92}, {"time": 1.26, "rotation": 5}, {"time": 1.5}, {"time": 4.5}]}])"};
+/// Two beats and a long rest, so that looping wings are still for most of the time.
+Rig WingsRig() {
+    return {"Wings",
+            PaintWing,
+            DragonAnatomy::kLevelsPerWingRig,
+            {"far", "near"},
+            fmt::format(R"({{"name": "near", "x": -{0}}}, {{"name": "mirror", "x": {0}, "scaleX": -1}},
+    {{"name": "far", "parent": "mirror"}})",
+                        DragonAnatomy::kWingRoot),
+            R"({"time": 1.5}, {"time": 1.7, "rotation": -7}, {"time": 1.92, "rotation": 9},
+        {"time": 2.14, "rotation": -5}, {"time": 2.36, "rotation": 5}, {"time": 2.6}, {"time": 5})"};
+}
 
-constexpr Rig kEyes{"Eyes", PaintEyes, kMaxPartLevel, R"("bones": [{"bone": "Eyes", "keys": [
-      {"time": 0}, {"time": 0.06, "scaleY": 0.6}, {"time": 0.061}, {"time": 0.179},
-      {"time": 0.18, "scaleY": 0.6}, {"time": 0.25}]}],
-    "slots": [{"slot": "Eyes", "keys": [{"time": 0.06, "attachment": "Closed"}, {"time": 0.18, "attachment": "Eyes"}]}])"};
+Rig EyesRig() {
+    return {
+        "Eyes",
+        PaintEyes,
+        kMaxPartLevel,
+        {"eyes"},
+        R"({"name": "eyes"})",
+        R"({"time": 0}, {"time": 0.05, "scaleY": 0.7}, {"time": 0.05}, {"time": 0.17},
+        {"time": 0.17, "scaleY": 0.7}, {"time": 0.23})",
+        R"({"slot": "eyes", "keys": [{"time": 0.05, "attachment": "Closed"}, {"time": 0.17, "attachment": "Eyes"}]})"};
+}
+
+/// One JSON object for each limb of the rig.
+template <class Describe>
+std::string ForEachLimb(const Rig& rig, Describe describe) {
+    std::vector<std::string> objects;
+    for (const std::string& limb : rig.limbs) objects.push_back(describe(limb));
+    return fmt::format("{}", fmt::join(objects, ",\n      "));
+}
 
 Canvas Painted(Painter paint, int level) {
     Canvas canvas;
@@ -55,9 +87,33 @@ std::string AddSkin(Files& files, const Rig& rig, const std::string& skin, std::
     const std::string sprite = fmt::format("Image/Dragon/{}/{}", rig.part, skin);
     const Rect frame = canvas.Extent();
     files[sprite + ".svg"] = canvas.Svg(frame);
-    return fmt::format(
-        R"(    {{"name": "{}", "attachments": [{{"slot": "{}", "name": "{}", "sprite": "{}", "x": {}, "y": {}}}]}})",
-        skin, rig.part, attachment, sprite, frame.Centre().x, frame.Centre().y);
+    const std::string attachments = ForEachLimb(rig, [&](const std::string& limb) {
+        return fmt::format(R"({{"slot": "{}", "name": "{}", "sprite": "{}", "x": {}, "y": {}}})", limb, attachment,
+                           sprite, frame.Centre().x, frame.Centre().y);
+    });
+    return fmt::format(R"(    {{"name": "{}", "attachments": [{}]}})", skin, attachments);
+}
+
+std::string RigFile(const Rig& rig, const std::vector<std::string>& skins) {
+    const std::string slots = ForEachLimb(rig, [&](const std::string& limb) {
+        return fmt::format(R"({{"name": "{0}", "bone": "{0}", "attachment": "{1}"}})", limb, rig.part);
+    });
+    const std::string boneTracks = ForEachLimb(
+        rig, [&](const std::string& limb) { return fmt::format(R"({{"bone": "{}", "keys": [{}]}})", limb, rig.keys); });
+    return fmt::format(R"({{
+  "bones": [{}],
+  "slots": [{}],
+  "skins": [
+{}
+  ],
+  "animations": [{{
+    "name": "animation",
+    "bones": [{}],
+    "slots": [{}]
+  }}]
+}}
+)",
+                       rig.bones, slots, fmt::join(skins, ",\n"), boneTracks, rig.slotTracks);
 }
 
 void AddRigs(Files& files, const Rig& rig, const std::vector<std::string>& sharedSkins = {}) {
@@ -66,20 +122,7 @@ void AddRigs(Files& files, const Rig& rig, const std::vector<std::string>& share
         for (int level = index * rig.levelsPerRig + 1; level <= (index + 1) * rig.levelsPerRig; ++level) {
             skins.push_back(AddSkin(files, rig, std::to_string(level), rig.part, Painted(rig.paint, level)));
         }
-        files[fmt::format("Skeleton/Dragon/{}{}.json", rig.part, index + 1)] = fmt::format(
-            R"({{
-  "bones": [{{"name": "{0}"}}],
-  "slots": [{{"name": "{0}", "bone": "{0}", "attachment": "{0}"}}],
-  "skins": [
-{1}
-  ],
-  "animations": [{{
-    "name": "animation",
-    {2}
-  }}]
-}}
-)",
-            rig.part, fmt::join(skins, ",\n"), rig.tracks);
+        files[fmt::format("Skeleton/Dragon/{}{}.json", rig.part, index + 1)] = RigFile(rig, skins);
     }
 }
 
@@ -90,12 +133,12 @@ Files GenerateDragonArt() {
     AddSprites(files, "Body", PaintBody, DragonAnatomy::kBodyPivot);
     AddSprites(files, "Head", PaintHead, DragonAnatomy::kHeadPivot);
     AddSprites(files, "Horn", PaintHorn, DragonAnatomy::kHornPivot);
-    AddRigs(files, kHand);
-    AddRigs(files, kWings);
+    AddRigs(files, HandRig());
+    AddRigs(files, WingsRig());
 
     Canvas closedEyes;
     PaintClosedEyes(closedEyes);
-    AddRigs(files, kEyes, {AddSkin(files, kEyes, "default", "Closed", closedEyes)});
+    AddRigs(files, EyesRig(), {AddSkin(files, EyesRig(), "default", "Closed", closedEyes)});
     return files;
 }
 

@@ -15,6 +15,9 @@ constexpr Vec2 kBodyPivot{0.66f, 0.02f};
 constexpr Vec2 kHeadPivot{0.53f, 0.43f};
 constexpr Vec2 kHornPivot{0.75f, 0.22f};
 
+/// From the middle of the back to the root of either wing.
+constexpr float kWingRoot = 80;
+
 /// Six wing rigs serve five levels each, two hand rigs fifteen each.
 constexpr int kLevelsPerWingRig = 5;
 constexpr int kLevelsPerHandRig = 15;
@@ -29,8 +32,7 @@ struct Joints {
     Vec2 head;
     Vec2 nearShoulder;
     Vec2 farShoulder;
-    Vec2 nearWing;
-    Vec2 farWing;
+    Vec2 wings;  ///< Midway between their roots.
     float headScale;
     float armScale;
 };
@@ -41,8 +43,7 @@ inline Joints JointsOf(int bodyLevel) {
         .head = {grown(0, 14), grown(352, 560)},
         .nearShoulder = {grown(-66, -80), grown(168, 284)},
         .farShoulder = {grown(90, 100), grown(172, 296)},
-        .nearWing = {grown(-88, -66), grown(168, 310)},
-        .farWing = {grown(90, 84), grown(176, 316)},
+        .wings = {grown(0, 8), grown(170, 310)},
         .headScale = grown(1, 0.86f),
         .armScale = grown(0.9f, 1.15f),
     };
@@ -61,6 +62,15 @@ inline float WingReach(int wingsLevel) {
 /// How far the tail reaches from the middle of the body.
 inline float TailReach(int bodyLevel) {
     return std::lerp(280.0f, 460.0f, Growth(bodyLevel));
+}
+
+/// The size of a box on the ground, centred between the feet, that holds the whole dragon.
+inline Vec2 Extent(const PartLevels& levels) {
+    const Joints joints = JointsOf(levels[BodyPart::Body]);
+    const float wingTip = joints.wings.x + kWingRoot + WingReach(levels[BodyPart::Wings]);
+    const float crown =
+        std::max(HornReach(levels[BodyPart::Horns]), std::lerp(215.0f, 255.0f, Growth(levels[BodyPart::Head])));
+    return {2 * std::max(wingTip, TailReach(levels[BodyPart::Body])), joints.head.y + crown * joints.headScale};
 }
 
 }  // namespace tilewyrm::DragonAnatomy
