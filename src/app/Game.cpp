@@ -17,8 +17,12 @@ double SystemClock(double) {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+FolderLock Claim(const std::filesystem::path& dataFolder) {
+    EnsureWritableFolder(dataFolder);
+    return FolderLock(dataFolder);
+}
+
 EngineConfig ConfigFor(const GameOptions& options) {
-    EnsureWritableFolder(options.dataFolder);
     const bool scripted = options.playedBy == PlayedBy::Script;
     EngineConfig config{.resourceFolder = FindResourceFolder(),
                         .dataFolder = std::filesystem::absolute(options.dataFolder),
@@ -33,7 +37,10 @@ EngineConfig ConfigFor(const GameOptions& options) {
 }  // namespace
 
 Game::Game(const GameOptions& options)
-    : options(options), engine(ConfigFor(options)), sdk(DesktopSdk::Install(options.locale)) {
+    : options(options),
+      lock(Claim(options.dataFolder)),
+      engine(ConfigFor(options)),
+      sdk(DesktopSdk::Install(options.locale)) {
     RegisterComponents();
     WireFolders();
 }

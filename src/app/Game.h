@@ -2,6 +2,7 @@
 
 #include "app/GameOptions.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FolderLock.h"
 
 namespace tilewyrm {
 
@@ -23,6 +24,7 @@ public:
 
 private:
     GameOptions options;
+    FolderLock lock;
     Engine engine;
     DesktopSdk& sdk;
 };

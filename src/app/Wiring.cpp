@@ -3,6 +3,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/text/Translator.h"
 #include "framework/Components.h"
+#include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
 #include "framework/text/LanguageType.h"
 #include "framework/util/Utility.h"
@@ -19,6 +20,15 @@ void WireTranslator() {
     };
 }
 
+/// An orderly quit saves, and so does a move to the background, where the system may end the game without a word.
+void WireSaving() {
+    const auto save = [] {
+        if (GameManager* manager = GameManager::Find()) manager->SavaData();
+    };
+    Engine::Current().quitting.Connect(save);
+    Engine::Current().backgrounded.Connect(save);
+}
+
 }  // namespace
 
 void RegisterComponents() {
@@ -28,6 +38,7 @@ void RegisterComponents() {
 
 void WireFolders() {
     WireTranslator();
+    WireSaving();
 }
 
 }  // namespace tilewyrm

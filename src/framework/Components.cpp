@@ -4,6 +4,8 @@
 #include "framework/audio/MusicManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/extras/BoxPlayAudio.h"
+#include "framework/extras/LanagerItem.h"
+#include "framework/manager/GameManager.h"
 #include "framework/manager/TimeManager.h"
 #include "framework/panels/FontText.h"
 #include "framework/widgets/ItemDrags.h"
@@ -14,9 +16,11 @@ namespace tilewyrm {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<BoxPlayAudio>("BoxPlayAudio");
-    registry.Add<ItemDrags>("ItemDrags");
     registry.Add<EventManager>("EventManager");
     registry.Add<FontText>("FontText");
+    registry.Add<GameManager>("GameManager");
+    registry.Add<ItemDrags>("ItemDrags");
+    registry.Add<LanagerItem>("LanagerItem");
     registry.Add<MusicManager>("MusicManager");
     registry.Add<TimeManager>("TimeManager");
     registry.Add<UniversalButton>("UniversalButton");

@@ -7,6 +7,7 @@
 #include "catalogue/shops/PkShopLists.h"
 #include "catalogue/shops/clothingshop.h"
 #include "catalogue/shops/spin.h"
+#include "support/EngineTest.h"
 
 namespace tilewyrm::catalogue {
 namespace {
@@ -102,6 +103,16 @@ TEST(PkShop, AnAddThatFindsNothingOrFailsChangesNothing) {
     EXPECT_THROW(AddPkShopItem(current, stock, {"D3"}, 1, kTier), std::out_of_range);
     EXPECT_THROW(AddPkShopItem(current, stock, {"D3"}, -1, kTier), std::out_of_range);
     EXPECT_TRUE(current.empty());
+}
+
+using CurrentPkShop = EngineTest;
+
+TEST_F(CurrentPkShop, GrowsOnlyByWhatIsAddedToIt) {
+    GameManager::AddcurPkDicItme(BuildPkShopStock(PkShopEnum::Apprentice).items, {"D3"}, 0, PkShopEnum::Apprentice);
+    const PkShopLists added = GameManager::curPkDic();
+    ASSERT_EQ(added.at(PkShopEnum::Apprentice).size(), 1);
+    EXPECT_EQ(&GameManager::BornPkShopItemList(), &GameManager::curPkDic());
+    EXPECT_EQ(GameManager::BornPkShopItemList5(), added);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "framework/extras/LanagerItem.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/record/DataManager.h"
+#include "framework/text/GetSystemLanguageWrapper.h"
+#include "framework/text/LanguageType.h"
+
+namespace tilewyrm {
+
+void LanagerItem::Awake() {
+    lanagueText = Bind<Text>("lanagueText");
+    lanagerItem = Bind<Button>(".");
+}
+
+void LanagerItem::Start() {
+    lanagerItem->OnClick([this] { UseSelectItme(); });
+    const std::string name = GetSystemLanguageWrapper::CurClassText(LanguageNumber());
+    lanagueText->SetText(name);
+    if (name.empty()) SetActive(false);
+}
+
+void LanagerItem::UseSelectItme() {
+    PlaySound(MusicAudio::BtnCommon);
+    Player().curLanguage = TextLanguageOf(static_cast<LanguageType>(LanguageNumber()));
+    Log::Info("选择语言");
+    EventManager::SendMsg();
+}
+
+int LanagerItem::LanguageNumber() const {
+    const std::string& name = GetNode().Name();
+    int number = -1;
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    return number;
+}
+
+}  // namespace tilewyrm

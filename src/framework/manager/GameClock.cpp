@@ -1,0 +1,94 @@
+// The one-second tick, and what follows from the server's time: a new day, a new week, refilled lives.
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "framework/events/EventManager.h"
+#include "framework/manager/GameManager.h"
+#include "framework/record/DataManager.h"
+#include "framework/rules/DailyReset.h"
+#include "framework/rules/Lives.h"
+#include "server/Network.h"
+
+namespace tilewyrm {
+namespace {
+
+using OrbenoFW::Network;
+
+/// Servers write a rank as a number or as a text. Anything that is not a place counts as 0, unplaced.
+int RankIn(const Json& value) {
+    const std::string digits = value.is_string() ? value.get<std::string>() : JsonText(value);
+    int rank = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), rank);
+    return std::max(rank, 0);
+}
+
+}  // namespace
+
+GameClockSignals& GameClockSignals::Instance() {
+    return Engine::Service<GameClockSignals>();
+}
+
+void GameManager::Run() {
+    PlayerData& record = Player();
+    if (record.RemainingTime > 1) --record.RemainingTime;
+    GameClockSignals::Instance().secondPassed.Emit();
+    freeTime = HasUnlimitedLives(record) ? UnlimitedLivesText(--record.freeTime) : "";
+
+    if (!isStar) return;
+    ++record.RemberCurMil;
+    if (!askingForTime && (IsNewDay(record) || IsLifeDue(record))) GetServerTime();
+}
+
+void GameManager::GetServerTime() {
+    Player().uid = UID() = Network::instance().userdata.uid;
+    askingForTime = true;
+    Network::instance().GetServerTime(WhileAlive(this, [this](bool ok, const Json& reply) {
+        askingForTime = false;
+        if (ok) OnServerTime(reply);
+    }));
+}
+
+void GameManager::OnServerTime(const Json& reply) {
+    const bool firstReply = !std::exchange(isStar, true);
+    PlayerData& record = Player();
+    record.RemberCurMil = loginTime() = reply.at("systime");
+    if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
+    CheckWeek(record.RemberCurMil, reply.at("wend"));
+    RecomputeLives(record);
+    EventManager::SendMsg();
+
+    // A reward that the player left unclaimed waits for the server's clock, which times its unlimited lives.
+    const int pendingRank = user_NetWorkPlayData.value().IsRewardRankPk;
+    if (firstReply && pendingRank > 0) GameClockSignals::Instance().weeklyRewardDue.Emit(pendingRank);
+}
+
+void GameManager::CheckWeek(int64_t now, int64_t weekEnd) {
+    NetWorkPlayData& copy = user_NetWorkPlayData.value();
+    if (Player().remberWeek == 0) Player().remberWeek = weekEnd;
+    if (copy.user_WeekEndTime == 0) copy.user_WeekEndTime = weekEnd;
+    // The copy holds one pending rank, so a further week waits until that one is claimed.
+    if (Player().remberWeek == weekEnd || copy.IsRewardRankPk > 0) return;
+
+    Log::Info(fmt::format("上周时间： {}", copy.user_WeekEndTime));
+    const auto onReply = [this, now, weekEnd](bool ok, const Json& reply) {
+        // Of two requests for one week only the first answer counts, or the week would pay twice.
+        if (ok && Player().remberWeek != weekEnd) OnPastWeekRank(reply, now, weekEnd);
+    };
+    Network::instance().GetPMHist(OrbenoFW::PMType::pk, copy.user_WeekEndTime, "", "", WhileAlive(this, onReply));
+}
+
+void GameManager::OnPastWeekRank(const Json& reply, int64_t askedAt, int64_t weekEnd) {
+    const Json entry = reply.value("data", Json());
+    if (entry.is_null()) Log::Info("进入null");
+    const int rank = entry.contains("pm_paiming") ? RankIn(entry["pm_paiming"]) : 0;
+    user_NetWorkPlayData->IsRewardRankPk = rank;
+
+    Player().remberWeek = weekEnd;
+    Player().RemberCurMil = askedAt;
+    Log::Warning("每周清除数据");
+    SavaData();
+    if (rank > 0) GameClockSignals::Instance().weeklyRewardDue.Emit(rank);
+}
+
+}  // namespace tilewyrm

@@ -1,0 +1,85 @@
+#include "framework/manager/GameManager.h"
+
+#include "engine/layout/Props.h"
+#include "engine/scene/Scene.h"
+#include "framework/events/EventManager.h"
+#include "framework/manager/TimeManager.h"
+#include "framework/panels/UIController.h"
+#include "framework/record/DataManager.h"
+#include "framework/record/SaveFile.h"
+#include "framework/rules/CloudMerge.h"
+#include "framework/text/GetSystemLanguageWrapper.h"
+#include "sdk/OrbenoApp.h"
+#include "server/Network.h"
+
+namespace tilewyrm {
+namespace {
+
+constexpr char kPersistentNode[] = "GameManager";
+
+struct Statics {
+    Ref<GameManager> instance;
+    std::string UID;
+    int64_t loginTime = 0;
+};
+
+}  // namespace
+
+GameManager* GameManager::Find() {
+    return Engine::Service<Statics>().instance.Get();
+}
+
+GameManager& GameManager::instance() {
+    if (!Find()) throw Error("the scene has no GameManager");
+    return *Find();
+}
+
+std::string& GameManager::UID() {
+    return Engine::Service<Statics>().UID;
+}
+
+int64_t& GameManager::loginTime() {
+    return Engine::Service<Statics>().loginTime;
+}
+
+void GameManager::Load(const Props& props) {
+    btnOnlyDragon = props.Link<Node>("btnOnlyDragon");
+}
+
+void GameManager::Awake() {
+    Engine::Service<Statics>().instance = this;
+}
+
+void GameManager::OnEnable() {
+    if (!Scene::Instance().Find(kPersistentNode)) {
+        Node& manager = Scene::Instance().Create(kPersistentNode);
+        manager.KeepAcrossScenes();
+        manager.Add<TimeManager>();
+    }
+    if (!LoadOrCreateSave()) OrbenoSDK::OrbenoApp::CustomEvent("Newbee_1_OpenGame", "1");
+    if (!UIController::net()) UIController::net() = &OrbenoFW::Network::instance();
+}
+
+void GameManager::Start() {
+    // The language comes first, so that the very first picture is in it.
+    GetSystemLanguageWrapper::LanageEVENT();
+    EventManager::SendMsg();
+    if (btnOnlyDragon) btnOnlyDragon->SetActive(false);
+    InitSDK();
+}
+
+void GameManager::SavaData() {
+    SaveLocally();
+    if (user_NetWorkPlayData) GameUpLoadInfo();
+}
+
+void GameManager::GameUpLoadInfo() {
+    SetUser_NetWorkPlayData();
+    OrbenoFW::Network::instance().SaveData(*user_NetWorkPlayData, {});
+}
+
+void GameManager::SetUser_NetWorkPlayData() {
+    CopyToCloud(Player(), *user_NetWorkPlayData);
+}
+
+}  // namespace tilewyrm

@@ -1,0 +1,195 @@
+// From the SDK's first report to a logged-in player with a cloud copy and a running clock.
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/algorithm/string/erase.hpp>
+
+#include "engine/core/Log.h"
+#include "framework/events/EventManager.h"
+#include "framework/manager/GameManager.h"
+#include "framework/manager/GetSDKinfo.h"
+#include "framework/record/DataManager.h"
+#include "framework/record/SaveFile.h"
+#include "framework/rules/CloudMerge.h"
+#include "framework/rules/DailyReset.h"
+#include "framework/util/Utility.h"
+#include "sdk/OrbenoApp.h"
+#include "sdk/listeners/OnLoginListener.h"
+#include "sdk/listeners/SDKCallbackListener.h"
+#include "server/Network.h"
+
+namespace tilewyrm {
+namespace {
+
+using OrbenoFW::MaskedText;
+using OrbenoFW::Network;
+using OrbenoSDK::OrbenoApp;
+
+constexpr float kRetrySeconds = 5;
+
+constexpr int kAccepted = 1;
+constexpr int kUnknownAccount = -1;
+constexpr int kAccountExists = -2;
+
+constexpr int kBannerWidth = 320;
+constexpr int kBannerHeight = 50;
+constexpr int kBannerMargin = 10;
+
+/// Hands work from the SDK's thread to the main thread, where it runs if the manager is still there.
+void OnMainThread(std::function<void(GameManager&)> work) {
+    EventManager::AddCallBack([work = std::move(work)] {
+        if (GameManager* manager = GameManager::Find()) work(*manager);
+    });
+}
+
+}  // namespace
+
+void GameManager::InitSDK() {
+    OrbenoApp::GetInitState(OrbenoSDK::SDKCallbackListener::Create(&Result));
+}
+
+void GameManager::Result(const std::string& adid, bool is_organic, const std::string& network, const std::string&) {
+    EventManager::AddCallBack([] { OrbenoApp::CreateBanner(kBannerWidth, kBannerHeight, false, kBannerMargin, 0); });
+    OnMainThread([=](GameManager&) {
+        GetSDKinfo::instance() = {adid, adid, adid, boost::to_lower_copy(boost::erase_all_copy(network, " ")),
+                                  is_organic};
+        Log::Info("初始获取SDK数据" + adid + (is_organic ? "True" : "False"));
+        SdkLogin();
+    });
+}
+
+void GameManager::SdkLogin() {
+    const auto onSuccess = [](int, const std::string& uid) {
+        OnMainThread([uid](GameManager& manager) { manager.LoginServer(uid); });
+    };
+    const auto onFail = [](int, const std::string&) {
+        OnMainThread([](GameManager& manager) {
+            Log::Info("游客登录失败");
+            manager.RetryLater(SdkLogin);
+        });
+    };
+    OrbenoApp::GuestLogin(OrbenoSDK::OnLoginListener::Create(onSuccess, onFail));
+}
+
+void GameManager::LoginServer(const std::string& uid) {
+    const auto onReply = [this, uid](bool ok, const Json& reply) {
+        if (!ok) return RetryLater([this, uid] { LoginServer(uid); });
+        Log::Info(MaskedText(reply));
+        if (reply.at("code") == kAccepted) {
+            Log::Info("进入游戏");
+            GetServer();
+        } else if (reply.at("code") == kUnknownAccount) {
+            Log::Info("登录失败   value  -1  需要注册");
+            RetryLater([this, uid] { Register(uid); });
+        }
+    };
+    Network::instance().Login(uid, uid, WhileAlive(this, onReply));
+}
+
+void GameManager::Register(const std::string& uid) {
+    Log::Info(std::string("Register") + OrbenoFW::kMask);  // the id is also the password
+    const auto onReply = [this, uid](bool ok, const Json& reply) {
+        if (ok && reply.at("code") == kAccepted) return LoginServer(uid);
+        if (ok) Log::Info("logon Value -1");
+        const bool exists = ok && reply.at("code") == kAccountExists;
+        RetryLater([this, uid, exists] { exists ? LoginServer(uid) : Register(uid); });
+    };
+    Network::instance().Register(uid, uid, WhileAlive(this, onReply));
+}
+
+void GameManager::GetServer() {
+    Network::instance().GetServerList(WhileAlive(this, [this](bool ok, const Json&) {
+        if (!ok) return RetryLater([this] { GetServer(); });
+        SetServer();
+    }));
+}
+
+void GameManager::SetServer() {
+    const auto onReply = [this](bool ok, const Json& reply) {
+        if (!ok) return RetryLater([this] { SetServer(); });
+        const std::string& nickname = Network::instance().userdata.nickname;
+        Log::Info("nickname = " + nickname);
+        Log::Info("ret4" + MaskedText(reply));
+        // A name that the player chose is the nickname itself; one that the server made up shows as its number.
+        if (Player().name != nickname) Player().name = Utility::DigitsOf(nickname);
+        SaveLocally();
+        EventManager::SendMsg();
+        GetData();
+    };
+    Network::instance().Login_Server(kGameServer, WhileAlive(this, onReply));
+}
+
+void GameManager::GetData() {
+    const auto onReply = [this](bool ok, const Json& reply, std::optional<NetWorkPlayData> copy) {
+        if (!ok || (copy && copy->AttributesNums.size() != kAttributeCount)) {
+            Log::Info("get data fail ..." + MaskedText(reply));
+            RetryLater([this] { SetServer(); });
+        } else if (copy) {
+            Log::Info("读档");
+            Merge(std::move(*copy));
+            GetVersion();
+        } else {
+            user_NetWorkPlayData = NetWorkPlayData{.user_name = Player().name, .isVip = Player().isVip};
+            Log::Info("建立档案");
+            SetBuildData();
+        }
+    };
+    Network::instance().LoadData<NetWorkPlayData>(WhileAlive(this, onReply));
+}
+
+void GameManager::Merge(NetWorkPlayData copy) {
+    user_NetWorkPlayData = std::move(copy);
+    if (MergeWithCloud(Player(), *user_NetWorkPlayData) == MergeWinner::Local) {
+        GameUpLoadInfo();
+    } else {
+        EventManager::DispatchEvent(EventName::OnDragonAttributesChange);
+    }
+    EventManager::SendMsg();
+}
+
+void GameManager::SetBuildData() {
+    Log::Info("获取服务器时间");
+    Network::instance().GetServerTime(WhileAlive(this, [this](bool ok, const Json& reply) {
+        if (!ok) return RetryLater([this] { SetBuildData(); });
+        PlayerData& record = Player();
+        record.RemberCurMil = reply.at("systime");
+        record.RemberCurDay = DayNumber(record.RemberCurMil);
+        record.remberWeek = reply.at("wend");
+        user_NetWorkPlayData->user_WeekEndTime = record.remberWeek;
+        SetServerData();
+    }));
+}
+
+void GameManager::SetServerData() {
+    Network& network = Network::instance();
+    Log::Info("network.userdata.nickname======>" + network.userdata.nickname);
+    network.userdata.scode = kGameServer;
+    const auto onReply = [this](bool ok, const Json&) {
+        if (!ok) return RetryLater([this] { SetServerData(); });
+        GetVersion();
+    };
+    network.SaveData(*user_NetWorkPlayData, WhileAlive(this, onReply));
+}
+
+void GameManager::GetVersion() {
+    GetServerTime();
+    clock.Cancel();
+    clock = InvokeRepeating(1, 1, [this] { Run(); });
+}
+
+void GameManager::RetryLater(Action step) {
+    StartRoutine(DalyToLogin(std::move(step)));
+}
+
+Routine GameManager::DalyToLogin(Action back) {
+    co_await Wait(kRetrySeconds);
+    back();
+}
+
+void GameManager::SaveDressNumPm() {
+    Network::instance().GetServerTime([](bool ok, const Json&) {
+        if (!ok) return Log::Info("获取时间失败");
+        Network::instance().userdata.icon = Player().icon;
+    });
+}
+
+}  // namespace tilewyrm

@@ -1,0 +1,164 @@
+#include "GameManagerFixture.h"
+#include "framework/rules/Lives.h"
+#include "framework/rules/Reward.h"
+#include "framework/util/Durations.h"
+#include "framework/util/Utility.h"
+
+namespace tilewyrm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kWeek = 7 * kDay;
+
+class GameClockTest : public GameManagerFixture {
+protected:
+    GameClockTest() { LogIn(); }
+
+    /// Starts again this many seconds before midnight.
+    void LogInBeforeMidnight(int seconds) {
+        Save();
+        LogIn(Net().day_end - Utility::GetTime() - seconds);
+        Requests();
+    }
+
+    void TakeFirstPlace() {
+        Net().UploadPM(OrbenoFW::PMType::pk, 100, Net().week_end, {});
+        Save();
+    }
+
+    static void Claim() { Manager().user_NetWorkPlayData->IsRewardRankPk = 0; }
+};
+
+TEST_F(GameClockTest, EachSecondCountsTheTimersDown) {
+    int seconds = 0;
+    GameClockSignals::Instance().secondPassed.Connect([&] { ++seconds; });
+    const int64_t clock = Player().RemberCurMil;
+    Player().RemainingTime = 2;
+    Player().freeTime = 2;
+    for (const char* text : {"00:01", "00:00", ""}) {
+        Advance(1);
+        EXPECT_EQ(Manager().freeTime, text);
+        EXPECT_EQ(Player().RemainingTime, 1);
+    }
+    EXPECT_EQ(seconds, 3);
+    EXPECT_EQ(Player().RemberCurMil, clock + 3);
+}
+
+TEST_F(GameClockTest, MidnightRenewsTheAllowancesOnce) {
+    PlayerData& spent = Player();
+    spent.limitBackAds = spent.limitTipsAds = spent.limitRefshAds = spent.lookAdsToPhysical = 0;
+    spent.PKCount = spent.PKCountAdsAdd = spent.PKCountBuyAdd = 0;
+    spent.dailyFreeCoinTimes = spent.dailyFreeRationsTimes = 0;
+    LogInBeforeMidnight(3);
+    EXPECT_EQ(Player().PKCount, 0);
+    const int64_t midnight = Net().day_end;
+
+    Advance(10);
+    EXPECT_THAT(Requests(), ElementsAre("time"));
+    EXPECT_EQ(Player(), (PlayerData{.uid = Player().uid,
+                                    .name = Player().name,
+                                    .PKAdsCurrDays = midnight + kDay,
+                                    .RemberCurDay = midnight / kDay,
+                                    .RemberCurMil = midnight + 7,
+                                    .remberWeek = Net().week_end,
+                                    .SendScoreCount = 3}));
+}
+
+TEST_F(GameClockTest, TheTickHasOneRequestUnderWayAtATime) {
+    LogInBeforeMidnight(3);
+    script["time"] = {kUnavailable};
+    Advance(3 + OrbenoFW::Network::Timeout() - 0.5);
+    EXPECT_THAT(Requests(), ElementsAre("time"));
+    Advance(2);
+    EXPECT_EQ(Player().SendScoreCount, 3);
+}
+
+TEST_F(GameClockTest, ALifeComesBackWhileTheGameRuns) {
+    SpendLife(Player(), Utility::GetTime());
+    SpendLife(Player(), Utility::GetTime());
+    Save();
+    LogIn(kLifeRefillSeconds - 5);
+    Requests();
+    Advance(4);
+    EXPECT_EQ(Player().physical, 3);
+
+    script["time"] = {kBroken};
+    Advance(6);
+    EXPECT_EQ(Player().physical, 4);
+    EXPECT_EQ(Player().RemainingTime, kLifeRefillSeconds - 5);
+    EXPECT_THAT(Requests(), Contains("time").Times(2));
+    log.TakeErrors();
+}
+
+TEST_F(GameClockTest, UnlimitedLivesRunDownWhileTheGameIsClosed) {
+    GrantReward(Player(), {.unlimitedHours = 1});
+    Save();
+    LogIn(kHour - 100);
+    EXPECT_EQ(Player().freeTime, 100);
+}
+
+TEST_F(GameClockTest, WithoutTheServersTimeItsClockStandsStill) {
+    Save();
+    script["time"] = {kBroken};
+    Launch(kDay);
+    const int64_t clock = Player().RemberCurMil;
+    Advance(10);
+    EXPECT_THAT(Requests(), Contains("time").Times(1));
+    EXPECT_EQ(Player().RemberCurMil, clock);
+    log.TakeErrors();
+}
+
+TEST_F(GameClockTest, AWeeklyRewardIsOfferedAtEachLoginUntilItIsClaimed) {
+    TakeFirstPlace();
+    LogIn(kWeek);
+    Manager().GetServerTime();  // a second reply, before the rank is in
+    Advance(1);
+    EXPECT_THAT(rewardsOffered, ElementsAre(1));
+
+    LogIn();
+    Manager().GetServerTime();
+    Advance(1);
+    EXPECT_THAT(rewardsOffered, ElementsAre(1, 1));
+
+    Claim();
+    Save();
+    LogIn();
+    Advance(1);
+    EXPECT_THAT(rewardsOffered, ElementsAre(1, 1));
+    EXPECT_THAT(Requests(), Not(Contains("rank")));
+}
+
+TEST_F(GameClockTest, AFurtherWeekDoesNotDisplaceAnUnclaimedReward) {
+    TakeFirstPlace();
+    LogIn(kWeek);
+    Advance(1);
+    script["rank"] = {R"({"code": 1, "data": {"pm_paiming": "42"}})"};
+    LogIn(kWeek);
+    Advance(1);
+    EXPECT_THAT(rewardsOffered, ElementsAre(1, 1));
+
+    Claim();
+    Manager().GetServerTime();
+    Advance(1);
+    EXPECT_THAT(rewardsOffered, ElementsAre(1, 1, 42));
+}
+
+TEST_F(GameClockTest, AFailedRankRequestIsRepeatedAndAnUnplacedWeekPaysNothing) {
+    Save();
+    script["rank"] = {R"({"code": -1})"};
+    LogIn(kWeek);
+    Advance(1);
+    EXPECT_NE(Player().remberWeek, Net().week_end);
+
+    Manager().GetServerTime();
+    Advance(1);
+    EXPECT_EQ(CopyOnServer().user_WeekEndTime, Net().week_end);
+    EXPECT_THAT(rewardsOffered, IsEmpty());
+}
+
+}  // namespace
+}  // namespace tilewyrm
