@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "arena/Components.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/text/Translator.h"
 #include "framework/Components.h"
@@ -7,6 +8,7 @@
 #include "framework/record/DataManager.h"
 #include "framework/text/LanguageType.h"
 #include "framework/util/Utility.h"
+#include "levels/Components.h"
 
 namespace tilewyrm {
 namespace {
@@ -34,6 +36,8 @@ void WireSaving() {
 void RegisterComponents() {
     auto& registry = ComponentRegistry::Instance();
     RegisterFrameworkComponents(registry);
+    RegisterArenaComponents(registry);
+    RegisterLevelsComponents(registry);
 }
 
 void WireFolders() {
