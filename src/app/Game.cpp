@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "server/Network.h"
 #include "standin/sdk/DesktopSdk.h"
+#include "standin/sdk/SdkCanvas.h"
 
 namespace tilewyrm {
 namespace {
@@ -43,6 +44,7 @@ Game::Game(const GameOptions& options)
       sdk(DesktopSdk::Install(options.locale)) {
     RegisterComponents();
     WireFolders();
+    AttachSdkCanvas(sdk);
 }
 
 void Game::Start() {

@@ -9,6 +9,7 @@
 #include "framework/text/LanguageType.h"
 #include "framework/util/Utility.h"
 #include "levels/Components.h"
+#include "standin/Components.h"
 
 namespace tilewyrm {
 namespace {
@@ -36,6 +37,7 @@ void WireSaving() {
 void RegisterComponents() {
     auto& registry = ComponentRegistry::Instance();
     RegisterFrameworkComponents(registry);
+    RegisterStandinComponents(registry);
     RegisterArenaComponents(registry);
     RegisterLevelsComponents(registry);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@ namespace tilewyrm {
 /// Something that a real SDK would show over the game, and that the player ends with yes or no.
 struct SdkPrompt {
     enum class Kind { RewardedAd, Interstitial, Payment, Review };
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, RewardedAd, Interstitial, Payment, Review)
 
     Kind kind = Kind::Interstitial;
     /// Call it once, on the main thread.

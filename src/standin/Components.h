@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tilewyrm {
+
+class ComponentRegistry;
+
+void RegisterStandinComponents(ComponentRegistry& registry);
+
+}  // namespace tilewyrm
