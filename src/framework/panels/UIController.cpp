@@ -4,6 +4,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TweenAnimation.h"
+#include "framework/manager/GameManager.h"
 #include "framework/panels/FontText.h"
 #include "framework/util/Utility.h"
 
@@ -86,6 +87,14 @@ void UIController::ActivePanel(UIPanelType type, bool isActive) {
 
 void UIController::UITips(std::string tips) {
     Layout::Instantiate("UIPrefab/FontText", UITipsCanvas()).Bind<FontText>(".")->SetInfo(std::move(tips));
+}
+
+void UIController::SavaLocalData() {
+    const int64_t now = Utility::GetDateTimeNow();
+    if (lastSaveTime == 0) lastSaveTime = now;
+    if (now - lastSaveTime <= 1) return;
+    lastSaveTime = now;
+    GameManager::instance().SavaData();
 }
 
 void UIController::UIAniMationFromTween_Close(TweenAnimation& ani, UIPanelType type) {

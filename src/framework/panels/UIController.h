@@ -50,6 +50,9 @@ public:
     /// Shows a toast.
     void UITips(std::string tips);
 
+    /// Saves the game, unless the last such save was a second ago or less. The first call only starts the count.
+    void SavaLocalData();
+
     /// Shrinks a panel away with its own tween animation, and then removes it.
     void UIAniMationFromTween_Close(TweenAnimation& ani, UIPanelType type);
 
@@ -60,6 +63,7 @@ private:
     Node* Panel(UIPanelType type) const;
 
     OrbenoFW::Network* network = nullptr;
+    int64_t lastSaveTime = 0;
 };
 
 /// Shows a toast with a text of the Language table.
