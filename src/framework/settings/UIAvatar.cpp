@@ -1,0 +1,75 @@
+#include "framework/settings/UIAvatar.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventManager.h"
+#include "framework/manager/GameManager.h"
+#include "framework/record/DataManager.h"
+#include "framework/settings/Avatars.h"
+#include "server/Network.h"
+
+namespace tilewyrm {
+namespace {
+
+constexpr char kUnnamed[] = "My Name";
+
+}  // namespace
+
+void UIAvatar::OnCreateUI() {
+    btnClose = Bind<Button>("BG/btnClose");
+    btnIcons = Bind<Node>("BG/trsIconGrid")->GetAllInChildren<Button>();
+    for (int number = 1; const Button* icon : btnIcons) {
+        icon->Bind<Image>(".")->SetSprite(AvatarSprite(number++));
+        imgSelects.push_back(icon->Bind<Image>("imgSelect"));
+    }
+    imgHead = Bind<Image>("BG/bgHead/imgHead");
+    txtName = Bind<Text>("BG/txtName");
+    inputName = Bind<InputField>("BG/inputName");
+    btnOk = Bind<Button>("BG/btnOk");
+}
+
+void UIAvatar::OnOpenUI() {
+    for (int i = 0; i < std::ssize(btnIcons); ++i) btnIcons[i]->OnClick([this, i] { Pick(i); });
+    btnClose->OnClick([this] { DoCloseUI(); });
+    btnOk->OnClick([this] { Confirm(); });
+}
+
+void UIAvatar::UIInit() {
+    Refresh();
+    JoinRefreshList(UIPanelType::UIAvatar);
+}
+
+void UIAvatar::Refresh() {
+    imgHead->SetSprite(AvatarSprite(Player().icon));
+    txtName->SetText(Player().name.empty() ? kUnnamed : Player().name);
+}
+
+void UIAvatar::Pick(int index) {
+    Player().icon = index + 1;
+    for (int i = 0; i < std::ssize(imgSelects); ++i) imgSelects[i]->SetActive(i == index);
+    // The settings screen below shows the avatar too.
+    EventManager::SendMsg();
+}
+
+void UIAvatar::Confirm() {
+    const std::string name = inputName->GetText();
+    if (name.empty()) {
+        GameManager::instance().SavaData();
+        DoCloseUI();
+        return;
+    }
+    OrbenoFW::Network::instance().SetNickname(name, [screen = Ref(this), name](bool accepted, const Json&) {
+        if (!accepted) {
+            if (screen) screen->inputName->SetText("");
+            return;
+        }
+        Player().name = name;
+        GameManager::instance().SavaData();
+        EventManager::SendMsg();
+        if (screen && screen->IsActiveAndEnabled()) screen->DoCloseUI();
+    });
+}
+
+}  // namespace tilewyrm
