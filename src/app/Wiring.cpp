@@ -9,6 +9,7 @@
 #include "framework/text/LanguageType.h"
 #include "framework/util/Utility.h"
 #include "levels/Components.h"
+#include "server/Components.h"
 #include "standin/Components.h"
 
 namespace tilewyrm {
@@ -36,6 +37,7 @@ void WireSaving() {
 
 void RegisterComponents() {
     auto& registry = ComponentRegistry::Instance();
+    RegisterServerComponents(registry);
     RegisterFrameworkComponents(registry);
     RegisterStandinComponents(registry);
     RegisterArenaComponents(registry);

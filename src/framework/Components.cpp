@@ -8,7 +8,9 @@
 #include "framework/extras/BoxPlayAudio.h"
 #include "framework/extras/GameSettingToggle.h"
 #include "framework/extras/LanagerItem.h"
+#include "framework/extras/SigninGame.h"
 #include "framework/extras/UINoConnect.h"
+#include "framework/extras/demoLogin.h"
 #include "framework/hub/UIMain.h"
 #include "framework/manager/GameManager.h"
 #include "framework/manager/TimeManager.h"
@@ -24,6 +26,7 @@ namespace tilewyrm {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<BoxPlayAudio>("BoxPlayAudio");
+    registry.Add<demoLogin>("demoLogin");
     registry.Add<EventManager>("EventManager");
     registry.Add<FontText>("FontText");
     registry.Add<GameManager>("GameManager");
@@ -31,6 +34,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<ItemDrags>("ItemDrags");
     registry.Add<LanagerItem>("LanagerItem");
     registry.Add<MusicManager>("MusicManager");
+    registry.Add<SigninGame>("SigninGame");
     registry.Add<TimeManager>("TimeManager");
     registry.Add<UIAvatar>("UIAvatar");
     registry.Add<UIFeedback>("UIFeedback");

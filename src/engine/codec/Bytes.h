@@ -9,6 +9,7 @@
 namespace tilewyrm::Bytes {
 
 inline const unsigned char* In(std::string_view bytes) {
+    // cppcheck-suppress returnDanglingLifetime ; the view owns nothing
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 

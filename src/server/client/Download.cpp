@@ -100,6 +100,7 @@ Routine Download(std::string url, fs::path path, std::function<void(std::int64_t
         get->Cancel();
     }
     if (file.Complete()) report(*total, *total);
+    co_return;
 }
 
 }  // namespace tilewyrm::OrbenoFW

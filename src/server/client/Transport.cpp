@@ -5,7 +5,6 @@
 #include "server/client/SafePath.h"
 #include "server/client/WebRequestCert.h"
 #include "server/host/OrbFW.h"
-#include "server/host/OrbFWSettings.h"
 #include "server/host/ServerConfig.h"
 
 namespace tilewyrm::OrbenoFW {
@@ -61,10 +60,6 @@ OrbFW& Network::GetOrbFW() {
 
 Json Network::error_msg(int code) {
     return {{"errorcode", code}, {"error", "您的网络不稳定"}};
-}
-
-int Network::Timeout() {
-    return OrbFWSettings::Instance().网络模块默认超时秒数;
 }
 
 std::int64_t Network::GetCacheTime(const std::string& cachekey) {

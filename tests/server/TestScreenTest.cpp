@@ -1,0 +1,106 @@
+#include "engine/core/Files.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "server/Network.h"
+#include "server/client/SafePath.h"
+#include "server/extras/NetworkTest.h"
+#include "support/GameTest.h"
+
+namespace tilewyrm {
+namespace {
+
+using OrbenoFW::Network;
+using testing::HasSubstr;
+using testing::Not;
+
+class TestScreenTest : public GameTest {
+protected:
+    TestScreenTest() {
+        options.scene = "NetworkTest";
+        Launch();
+        Wait(0.1);
+    }
+
+    void Type(const std::string& field, const std::string& text) { Do("type NetworkTest/bg/" + field + " " + text); }
+
+    /// Gives what the press has logged, each line ended by a line break.
+    std::string Press(const std::string& button) {
+        const std::size_t before = log.lines.size();
+        Tap("NetworkTest/bg/" + button);
+        std::string logged;
+        for (std::size_t line = before; line < log.lines.size(); ++line) logged += log.lines[line] + "\n";
+        return logged;
+    }
+};
+
+TEST_F(TestScreenTest, EveryButtonDoesItsWorkAndNoSecretIsShown) {
+    EXPECT_EQ(Press("btnlogser"), "请先获取服务器列表\n");
+    EXPECT_EQ(Press("btnuploadpm"), "请先获取服务器时间\n请先获取服务器时间\n");
+    Type("userField", "ann@home");
+    Type("pwdField", "hunter2");
+    Type("inNickname", "Ann");
+    Type("inLibaoCard", "WELCOME");
+    EXPECT_EQ(TextOf("NetworkTest/bg/pwdField/text"), "•••••••");
+
+    const std::pair<const char*, const char*> presses[] = {
+        {"loginBtn", "登陆失败\n注册并登陆成功\n"},
+        {"regBtn", "帐号已存在\n"},
+        {"loginBtn", "登陆成功\n"},
+        {"serlistBtn", R"("code":"s6")"},
+        {"btnlogser", R"("secret":"***")"},
+        {"btnNickname", "当前区服没有档案\n存档成功:{\"code\":1}\n创角成功: {\"code\":1}\n"},
+        {"btnNickname", R"("gamedata_pwd":"***")"},
+        {"btnLibaoCard", R"("data":{"C1":100})"},
+        {"btnGetTime", R"("isWeekReset":true)"},
+        {"btnuploadpm", "{\"code\":1}\n{\"code\":1}\n"},
+        {"btngetpm", "查询分组赛排行榜\n{\"code\":1,\"list\":[{\"pm_id\":2,\"pm_sid\":\"s11\",\"pm_nickname\":\"Ann\""},
+        {"btnGetMail", "获取公告内容\n{\"code\":1"},
+        {"btngetexcel", R"("level":101)"},
+        {"btngethuodong", R"({"code":1)"},
+        {"btnappstore", "VIEW dat=market://details?id=org.tilewyrm.game pkg=com.android.vending"},
+        {"pauseBtn", "暂停下载\n"},
+        {"pauseBtn", "继续下载\n已接收数据: "},
+        {"startBtn", "已接收数据: "},
+    };
+    for (const auto& [button, logged] : presses) EXPECT_THAT(Press(button), HasSubstr(logged)) << button;
+    Press("btncheckversion");
+    EXPECT_EQ(Network::GetCacheTime("updatetest"), 1);
+    EXPECT_EQ(TextOf("NetworkTest/bg/SliderValue"), "100%");
+    EXPECT_TRUE(ReadFile(data.Path() / "treasures.bundle") == Resources::Read("server/files/treasures.bundle"));
+
+    Network& net = Network::instance();
+    std::string uploaded;
+    const std::string secrets[] = {"ann@home", "hunter2", net.token, net.userdata.secret, net.userdata.savepwd};
+    net.LoadData<Json>([&](bool, const Json&, const auto& record) { uploaded = record.value().dump(); });
+    Wait(0.1);
+    EXPECT_THAT(uploaded, HasSubstr(R"("uid":"s11")"));
+    for (const std::string& secret : secrets) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+        EXPECT_THAT(uploaded, Not(HasSubstr(secret)));
+    }
+
+    Type("pwdField", "wrong");
+    EXPECT_THAT(Press("loginBtn"), HasSubstr("密码不正确"));
+}
+
+TEST_F(TestScreenTest, TheSampleBundleFillsTheGridAndFurtherSpritesAreDropped) {
+    EXPECT_EQ(Press("btndownloadab"), "bundles/treasures.bundle 下载完毕\n全部下载完毕\n");
+    EXPECT_EQ(Press("btndownloadab"), "全部下载完毕\n");
+    const auto images = Scene::Instance().Find("NetworkTest/bg/ImgGrid")->GetAllInChildren<Image>();
+    EXPECT_EQ(images.front()->GetSprite().Name(), "assets/treasures/ruby.svg");
+    EXPECT_EQ(images.back()->GetSprite().Name(), "assets/treasures/rose.svg");
+}
+
+using DataFolderTest = GameTest;
+
+TEST_F(DataFolderTest, NoDownloadMayReplaceAFileThatTheGameWrites) {
+    Start();
+    Start();  // The second start makes the backup.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+        EXPECT_EQ(OrbenoFW::SafePath(entry), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace tilewyrm
