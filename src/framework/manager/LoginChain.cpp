@@ -5,8 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
+#include "framework/hub/UIMain.h"
 #include "framework/manager/GameManager.h"
 #include "framework/manager/GetSDKinfo.h"
+#include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
@@ -142,6 +144,10 @@ void GameManager::Merge(NetWorkPlayData copy) {
         GameUpLoadInfo();
     } else {
         EventManager::DispatchEvent(EventName::OnDragonAttributesChange);
+    }
+    if (auto* hub = UIController::Instance().GetUI<UIMain>(UIPanelType::UIMain)) {
+        hub->ShowImageStar();
+        hub->DayTime();
     }
     EventManager::SendMsg();
 }
