@@ -49,6 +49,7 @@ Font::Font(const std::string& pattern) {
     FcBool hasOutlines = FcTrue;
     FcPatternGetBool(match.get(), FC_OUTLINE, 0, &hasOutlines);
     pictorial = !hasOutlines;
+    light = !pictorial && IntegerOf(match, FC_WEIGHT) < FC_WEIGHT_BOLD;
     reference = Open();
 }
 

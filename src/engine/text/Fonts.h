@@ -20,6 +20,8 @@ public:
     bool Has(char32_t character) const;
     /// Whether its glyphs are colour pictures of one size.
     bool IsPictorial() const { return pictorial; }
+    /// Whether it looks thin beside bold letters.
+    bool IsLight() const { return light; }
     /// The width of a text at size 1.
     float Measure(const std::string& text) const;
 
@@ -41,6 +43,7 @@ private:
     std::string file;
     int faceIndex = 0;
     bool pictorial = false;
+    bool light = false;
     /// Stays at one size, so that a text measures the same in every window.
     Face reference{nullptr, nullptr};
     /// Changing a face's size or outline empties its glyph cache, so glyphs and outlines each keep their own.

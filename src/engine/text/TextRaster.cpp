@@ -11,6 +11,8 @@ namespace {
 
 /// How far glyphs reach beyond their line, relative to the text's size.
 constexpr Vec2 kOverhang{0.12f, 0.22f};
+/// A light font is stamped a second time, this much of its size to the right, to stand beside the bold one.
+constexpr float kEmboldening = 0.04f;
 
 class TextCanvas {
 public:
@@ -24,11 +26,17 @@ public:
 
     /// Stamps a run once for each row from 0 down to `drop`.
     void Stamp(const TextRun& run, float textSize, Color color, int outline, int drop) {
-        const auto [pixels, origin] = run.font->Render(run.text, textSize * std::min(scale.x, scale.y), color, outline);
-        const Pixels baseline = glm::round(Vec2(run.position.x - bounds.min.x, bounds.max.y - run.position.y) * scale);
+        const float pixelSize = textSize * std::min(scale.x, scale.y);
+        const auto [pixels, origin] = run.font->Render(run.text, pixelSize, color, outline);
+        const Pixels corner =
+            Pixels(glm::round(Vec2(run.position.x - bounds.min.x, bounds.max.y - run.position.y) * scale)) - origin;
+        const auto blit = [&, source = pixels.get()](int right, int down) {
+            SDL_Rect place{corner.x + right, corner.y + down};
+            SDL_BlitSurface(source, nullptr, surface.get(), &place);
+        };
         for (int row = 0; row <= drop; ++row) {
-            SDL_Rect place{baseline.x - origin.x, baseline.y - origin.y + row};
-            SDL_BlitSurface(pixels.get(), nullptr, surface.get(), &place);
+            blit(0, row);
+            if (run.font->IsLight()) blit(static_cast<int>(pixelSize * kEmboldening), row);
         }
     }
 

@@ -1,0 +1,91 @@
+#include <SDL_surface.h>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/ui/WidgetTweens.h"
+#include "engine/window/Offscreen.h"
+#include "support/StageTest.h"
+
+namespace tilewyrm {
+namespace {
+
+constexpr Pixels kWindow{270, 480};
+constexpr std::string_view kBusyScreen = R"({"anchor": "fill", "children": [
+    {"name": "panel", "style": "panel", "size": [800, 900]},
+    {"name": "coin", "Image": {"sprite": "Image/Icon/coin"}},
+    {"name": "words", "style": "label.heading", "pos": [0, 200], "Text": {"text": "Wyrm 龙"}},
+    {"name": "veil", "size": 300, "Image": {"color": "berry/0.5", "radius": 40}},
+    {"name": "window", "pos": [0, -300], "size": 150, "RectMask": {}, "children": [
+        {"name": "face", "size": 300, "Image": {"sprite": "Image/Avatar/Avatar1"}}]},
+    {"name": "confetti", "active": false, "style": "confetti"}]})";
+
+class DrawingTest : public StageTest {
+protected:
+    std::string PixelBytes() const {
+        const SDL_Surface& pixels = picture.GetPixels();
+        std::string bytes(static_cast<const char*>(pixels.pixels), pixels.h * pixels.pitch);
+        // The fourth byte of each pixel means nothing.
+        for (size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 0;
+        return bytes;
+    }
+
+    Offscreen picture{kWindow};
+};
+
+TEST_F(DrawingTest, LaterSiblingsGroupsAndMasksDecideAPixel) {
+    Build(R"({"children": [
+        {"size": 800, "Image": {"color": "#0000ff"}},
+        {"size": 400, "RectMask": {}, "CanvasGroup": {"alpha": 0.5}, "children": [
+            {"pos": [0, 300], "size": 600, "Image": {"color": "#ff0000"}}]}]})");
+    picture.Draw();
+    EXPECT_NEAR(picture.ColorAt({0, 100}).r, 0.5, 0.01);
+    EXPECT_NEAR(picture.ColorAt({0, 100}).b, 0.5, 0.01);
+    EXPECT_EQ(picture.ColorAt({0, 300}), Color::Rgb(0x0000ff)) << "above the mask";
+    EXPECT_EQ(picture.ColorAt({0, -100}), Color::Rgb(0x0000ff)) << "below the child";
+}
+
+TEST_F(DrawingTest, AStillScreenDrawsNothingAndASmallChangeLittle) {
+    const Node& screen = Build(kBusyScreen);
+    EXPECT_EQ(picture.Draw(), kWindow.x * kWindow.y);
+    Frames(3);
+    EXPECT_EQ(picture.Draw(), 0);
+    screen.Find("coin")->SetLocalPosition({40, 0});
+    const int drawn = picture.Draw();
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, kWindow.x * kWindow.y / 50);
+}
+
+TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything) {
+    const Node& screen = Build(kBusyScreen);
+    Tweens::LocalMove(*screen.Find("coin"), {300, 250}, 1);
+    Tweens::Rotate(*screen.Find("coin"), 170, 1);
+    Tweens::LocalMoveX(*screen.Find("window/face"), 90, 1);
+    Tweens::Scale(*screen.Find("words"), 0.3f, 0.5f);
+    screen.Find("confetti")->SetActive(true);
+    for (int frame = 1; frame <= 80; ++frame) {
+        if (frame == 30) screen.Find("veil")->SetSiblingIndex(0);
+        if (frame == 50) screen.Find("panel")->Destroy();
+        Frames(1);
+        picture.Draw();
+        if (frame % 10 != 0) continue;
+        const std::string patched = PixelBytes();
+        picture.GetRenderer().Forget();
+        picture.Draw();
+        ASSERT_TRUE(patched == PixelBytes()) << "frame " << frame;
+    }
+}
+
+TEST_F(DrawingTest, APopInRasterisesNothingAnew) {
+    Node& screen = Build(kBusyScreen);
+    picture.Draw();
+    const size_t rasterised = picture.GetRenderer().Pictures().AddedCount();
+    screen.SetScale(0);
+    Tweens::Scale(screen, 1, 0.3f).SetEase(Ease::OutBack);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        picture.Draw();
+    }
+    EXPECT_EQ(picture.GetRenderer().Pictures().AddedCount(), rasterised);
+}
+
+}  // namespace
+}  // namespace tilewyrm

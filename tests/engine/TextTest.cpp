@@ -1,0 +1,76 @@
+#include "engine/ui/Text.h"
+
+#include <set>
+
+#include "engine/text/Translator.h"
+#include "engine/ui/WidgetTweens.h"
+#include "support/StageTest.h"
+
+namespace tilewyrm {
+namespace {
+
+using TextTest = StageTest;
+
+size_t LineCount(const TextLayout& layout) {
+    std::set<float> baselines;
+    for (const TextRun& run : layout.runs) baselines.insert(run.position.y);
+    return baselines.size();
+}
+
+TEST_F(TextTest, WrapsThenShrinksThenCutsAndAlwaysStaysInItsBox) {
+    const Rect box = Rect::Around(Vec2(0), {300, 100});
+    const struct {
+        std::string text;
+        size_t lines;
+        bool shrinks, cut;
+    } cases[] = {
+        {"Short", 1, false, false},
+        {"Two lines of some words", 2, false, false},
+        {"中文没有空格也可以换行", 2, false, false},
+        {"Donaudampfschifffahrt", 1, true, false},
+        {std::string(30, 'W'), 2, true, false},
+        {std::string(100'000, 'W'), 4, true, true},
+        {"a\nb\nc\nd\ne\nf", 4, true, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.text.substr(0, 40));
+        const TextLayout layout = LayOutText(expected.text, {.size = 40, .minSize = 20}, box);
+        EXPECT_EQ(LineCount(layout), expected.lines);
+        EXPECT_EQ(layout.size < 40, expected.shrinks);
+        EXPECT_EQ(layout.cut, expected.cut);
+        EXPECT_EQ(layout.extent.Intersection(box), layout.extent);
+    }
+}
+
+TEST_F(TextTest, TagsCountOnlyWhereTheyAreTurnedOn) {
+    const char* text = "a<color=#ff0000>b</color>";
+    const TextLayout tagged = LayOutText(text, {.tags = true}, {});
+    ASSERT_EQ(tagged.runs.size(), 2u);
+    EXPECT_EQ(tagged.runs[1].color, Color::Rgb(0xff0000));
+    EXPECT_EQ(LayOutText(text, {}, {}).runs.at(0).text, text);
+}
+
+TEST_F(TextTest, FallsBackByCharacterAndOwnsUpToMissingGlyphs) {
+    const TextLayout layout = LayOutText("A龙🐉", {}, {});
+    ASSERT_EQ(layout.runs.size(), 3u);
+    EXPECT_EQ(std::set({layout.runs[0].font, layout.runs[1].font, layout.runs[2].font}).size(), 3u);
+    EXPECT_FALSE(layout.lacksGlyph);
+    EXPECT_TRUE(LayOutText("\U000E01F0", {}, {}).lacksGlyph);
+}
+
+TEST_F(TextTest, ALayoutsWordsFollowTheLanguageUntilCodeSetsOthers) {
+    std::string_view language = "en";
+    Translator::Instance().language = [&] { return language; };
+    Text& text = *Build(R"({"Text": {"words": {"en": "Dragon", "cn": "龙", "tw": "龍"}}})").Get<Text>();
+    EXPECT_EQ(text.GetText(), "Dragon");
+    language = "tw";
+    EXPECT_EQ(text.GetText(), "龍");
+
+    Tweens::Type(text, "龙wyrm", 1).SetEase(Ease::Linear);
+    language = "cn";
+    Advance(0.4);
+    EXPECT_EQ(text.GetText(), "龙w");
+}
+
+}  // namespace
+}  // namespace tilewyrm
