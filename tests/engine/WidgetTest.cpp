@@ -138,7 +138,8 @@ TEST_F(WidgetTest, AScrollViewClipsStopsAtItsEndsAndTakesDragsFromButtons) {
 }
 
 TEST_F(WidgetTest, AGridPlacesItsActiveChildren) {
-    const Node& grid = Build(R"({"size": [500, 0], "Grid": {"columns": 2, "spacing": [20, 10], "padding": 5, "fit": true},
+    const Node& grid =
+        Build(R"({"size": [500, 0], "Grid": {"columns": 2, "spacing": [20, 10], "padding": 5, "fit": true},
         "children": [{"size": 100, "active": false}, {"name": "c{}", "repeat": 3, "size": 100}]})");
     EXPECT_EQ(grid.Size(), Vec2(500, 220));
     EXPECT_EQ(grid.Find("c1")->LocalPosition(), Vec2(-60, 55));

@@ -35,7 +35,8 @@ protected:
 
     static Probe& AddProbe(std::string_view open, std::string_view close) {
         ComponentRegistry::Instance().Add<Probe>("Probe");
-        const auto layout = fmt::format(R"({{"name": "Probe", "Probe": {{"open": "{}", "close": "{}"}}}})", open, close);
+        const auto layout =
+            fmt::format(R"({{"name": "Probe", "Probe": {{"open": "{}", "close": "{}"}}}})", open, close);
         Node& node = Layout::InstantiateText(layout, "probe", UIController::UICanvas());
         Ui().PanelList[kProbe] = node;
         return *node.Get<Probe>();

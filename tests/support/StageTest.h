@@ -10,7 +10,9 @@ namespace tilewyrm {
 /// A bare engine on which a test lays out a few nodes of its own and points at them.
 class StageTest : public EngineTest {
 protected:
-    static Node& Build(std::string_view json) { return Layout::InstantiateText(json, "test.json", Scene::Instance().Root()); }
+    static Node& Build(std::string_view json) {
+        return Layout::InstantiateText(json, "test.json", Scene::Instance().Root());
+    }
 
     void Click(Vec2 world) { Drag(world, world); }
     void Click(const Node& node) { Click(node.WorldRect().Centre()); }
