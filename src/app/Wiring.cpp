@@ -9,6 +9,7 @@
 #include "framework/text/LanguageType.h"
 #include "framework/util/Utility.h"
 #include "levels/Components.h"
+#include "levels/board/LevelCtroller.h"
 #include "server/Components.h"
 #include "standin/Components.h"
 
@@ -33,6 +34,10 @@ void WireSaving() {
     Engine::Current().backgrounded.Connect(save);
 }
 
+void WireLevelClock() {
+    GameClockSignals::Instance().secondPassed.Connect([] { LevelCtroller::Instance().CountSecond(); });
+}
+
 }  // namespace
 
 void RegisterComponents() {
@@ -47,6 +52,7 @@ void RegisterComponents() {
 void WireFolders() {
     WireTranslator();
     WireSaving();
+    WireLevelClock();
 }
 
 }  // namespace tilewyrm

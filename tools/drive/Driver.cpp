@@ -52,6 +52,7 @@ Driver::Arguments SplitArguments(std::string_view line) {
 Driver::Driver(const GameOptions& options) : game(options), picture(options.size) {
     AddStageCommands(*this);
     AddGameCommands(*this);
+    AddLevelCommands(*this);
     game.Start();
 }
 

@@ -60,5 +60,7 @@ Driver::Arguments SplitArguments(std::string_view line);
 void AddStageCommands(Driver& driver);
 /// The commands that know the player's record, the panels and the SDK.
 void AddGameCommands(Driver& driver);
+/// The commands that see and tap the tiles of a level.
+void AddLevelCommands(Driver& driver);
 
 }  // namespace tilewyrm
