@@ -11,6 +11,7 @@
 #include "levels/Components.h"
 #include "levels/board/LevelCtroller.h"
 #include "server/Components.h"
+#include "shop/Components.h"
 #include "standin/Components.h"
 
 namespace tilewyrm {
@@ -44,6 +45,7 @@ void RegisterComponents() {
     auto& registry = ComponentRegistry::Instance();
     RegisterServerComponents(registry);
     RegisterFrameworkComponents(registry);
+    RegisterShopComponents(registry);
     RegisterStandinComponents(registry);
     RegisterArenaComponents(registry);
     RegisterLevelsComponents(registry);

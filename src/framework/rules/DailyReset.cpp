@@ -11,7 +11,6 @@ constexpr int kLifeAds = 5;
 constexpr int kFreeBattles = 5;
 constexpr int kBattlesForAds = 5;
 constexpr int kBattlesForCoins = 10;
-constexpr int kShopGifts = 3;
 constexpr int kScoreSends = 3;
 
 }  // namespace

@@ -6,6 +6,9 @@ namespace tilewyrm {
 
 struct PlayerData;
 
+/// How often a day the shop gives each of its two gifts.
+inline constexpr int kShopGifts = 3;
+
 /// Days since 1970; a new one begins at midnight UTC.
 int64_t DayNumber(int64_t unixTime);
 

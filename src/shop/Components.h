@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tilewyrm {
+
+class ComponentRegistry;
+
+void RegisterShopComponents(ComponentRegistry& registry);
+
+}  // namespace tilewyrm
