@@ -109,7 +109,8 @@ void UIReceiveRewards::SetInfo(const RewardListing& list) {
 
 void UIReceiveRewards::Setinfo(const std::string& id) {
     const bool isSuit = std::ranges::count(id, '.') < kDotsInItemId;
-    sprite = isSuit ? Sprite::Load("suit/" + id) : uimodel.GetSprite(id);
+    const SpriteAtlas atlas = isSuit ? SpriteAtlas{"suit"} : uimodel;
+    if (const Sprite picture = atlas.GetSprite(id)) sprite = picture;
     if (isSuit) imgRewardIcon->GetNode().SetSize(kSuitIconSize);
     isopentext = false;
 }
@@ -139,7 +140,8 @@ void UIReceiveRewards::AddItem(const Node& pattern, Node& parent, const RewardEn
     Node& item = Layout::Copy(pattern, parent);
     item.SetName(entry.key);
     auto* icon = item.Bind<Image>("face/icon");
-    icon->SetSprite(uitype.GetSprite(entry.key));
+    const Sprite picture = uitype.GetSprite(entry.key);
+    icon->SetSprite(picture ? picture : sprite);
     if (entry.key == kNoAdsRewardKey) icon->GetNode().SetSize(kNoAdsIconSize);
     item.Bind<Text>("face/amount")->SetText(entry.amount);
     item.SetActive(true);

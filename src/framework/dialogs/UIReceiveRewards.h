@@ -32,7 +32,7 @@ public:
     void SetInfo(const Class_vsawards& vsReward);
     /// A key that is listed already keeps its place and takes the new amount.
     void SetInfo(const RewardListing& list);
-    /// Shows a suit or a dress item alone.
+    /// Shows a suit or a dress item alone. Whatever has no picture of its own gets the layout's.
     void Setinfo(const std::string& id);
 
 private:
