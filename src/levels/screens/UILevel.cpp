@@ -15,6 +15,7 @@
 #include "levels/board/BoardProps.h"
 #include "levels/board/LevelCtroller.h"
 #include "levels/rules/PropOffer.h"
+#include "levels/screens/UIBuyProp.h"
 
 namespace tilewyrm {
 namespace {
@@ -141,7 +142,7 @@ void UILevel::UseProp(Prop prop, bool (*apply)(), float lockSeconds) {
     if (StockOf(prop) <= 0) {
         auto& ui = UIController::Instance();
         ui.LoadPanel(UIPanelType::UIBuyProp, UIType::Tips);
-        return;
+        return ui.GetUI<UIBuyProp>(UIPanelType::UIBuyProp)->SetInfo(prop);
     }
     if (apply()) --StockOf(prop);
     LockProps(lockSeconds);
