@@ -20,7 +20,8 @@ done
 
 mkdir -p build/cppcheck
 cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --enable=warning,portability --inline-suppr \
-    --suppressions-list=tools/cppcheck-suppressions.txt '-DBOOST_DESCRIBE_STRUCT(a,b,c)=' '-DBOOST_DESCRIBE_ENUM(...)=' \
+    --suppressions-list=tools/cppcheck-suppressions.txt '-DBOOST_DESCRIBE_STRUCT(a,b,c)=' \
+    '-DBOOST_DESCRIBE_ENUM(...)=' '-DBOOST_DESCRIBE_NESTED_ENUM(...)=' \
     --cppcheck-build-dir=build/cppcheck -j "$(nproc)" -I src -I tools src tools || status=1
 
 ((status)) || echo "lint: clean"

@@ -76,12 +76,10 @@ void CutToFit(std::vector<Line>& lines, const Room& room) {
     const TextRun ellipsis = SplitIntoRuns(kEllipsis, false, RunLength::Words).runs.front();
     for (Line& line : lines) {
         if (WidthOf(line) <= room.width && !(losesLines && &line == &lines.back())) continue;
-        line.push_back(ellipsis);
-        float width = WidthOf(line);
-        while (line.size() > 1 && width > room.width) {
-            width -= line.end()[-2].width;
-            line.erase(line.end() - 2);
+        for (float width = WidthOf(line) + ellipsis.width; !line.empty() && width > room.width; line.pop_back()) {
+            width -= line.back().width;
         }
+        line.push_back(ellipsis);
     }
 }
 
