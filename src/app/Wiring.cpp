@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "arena/Components.h"
+#include "arena/rank/UILastReward.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/text/Translator.h"
 #include "framework/Components.h"
@@ -55,6 +56,7 @@ void WireFolders() {
     WireTranslator();
     WireSaving();
     WireLevelClock();
+    GameClockSignals::Instance().weeklyRewardDue.Connect(UILastReward::Open);
 }
 
 }  // namespace tilewyrm

@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kAdsPerProp = 3;
 constexpr int kLifeAds = 5;
-constexpr int kFreeBattles = 5;
-constexpr int kBattlesForAds = 5;
-constexpr int kBattlesForCoins = 10;
 constexpr int kScoreSends = 3;
 
 }  // namespace

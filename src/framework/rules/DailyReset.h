@@ -9,6 +9,11 @@ struct PlayerData;
 /// How often a day the shop gives each of its two gifts.
 inline constexpr int kShopGifts = 3;
 
+/// A day's arena battles: those that are free, and those that ads and coins may add.
+inline constexpr int kFreeBattles = 5;
+inline constexpr int kBattlesForAds = 5;
+inline constexpr int kBattlesForCoins = 10;
+
 /// Days since 1970; a new one begins at midnight UTC.
 int64_t DayNumber(int64_t unixTime);
 

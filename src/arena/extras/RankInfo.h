@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tilewyrm {
+
+/// A ranked player together with what they did, by time. No screen fills or reads these.
+struct RankInfo {
+    std::string logo;
+    std::string name;
+    std::string score;
+    std::string theme;
+    std::map<float, std::string> operationList;
+};
+
+struct RankInfoList {
+    std::vector<RankInfo> ranklist;
+};
+
+}  // namespace tilewyrm

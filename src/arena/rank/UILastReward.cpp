@@ -1,0 +1,43 @@
+#include "arena/rank/UILastReward.h"
+
+#include "arena/rank/rankingawards.h"
+#include "engine/ui/Button.h"
+#include "framework/dialogs/UIReceiveRewards.h"
+#include "framework/manager/GameManager.h"
+#include "framework/panels/UIController.h"
+#include "framework/record/DataManager.h"
+#include "framework/rules/Reward.h"
+
+namespace tilewyrm {
+
+void UILastReward::Open(int rank) {
+    auto& ui = UIController::Instance();
+    ui.LoadPanel(UIPanelType::UILastReward, UIType::Tips);
+    ui.GetUI<UILastReward>(UIPanelType::UILastReward)->SetData(rank);
+}
+
+void UILastReward::SetData(int rank) {
+    class_Rankingawards = &AwardForRank(rank);
+}
+
+void UILastReward::OnCreateUI() {
+    btnClose = Bind<Button>("bg/Btn/btnClose");
+    btnClaim = Bind<Button>("bg/Btn/btnClaim");
+}
+
+void UILastReward::OnOpenUI() {
+    for (Button* button : {btnClose, btnClaim}) button->OnClick([this] { Claim(); });
+}
+
+void UILastReward::Claim() {
+    if (const Class_rankingawards* award = std::exchange(class_Rankingawards, nullptr)) {
+        GrantReward(Player(), RewardOf(*award));
+        auto& ui = UIController::Instance();
+        ui.LoadPanel(UIPanelType::UIReceiveRewards, UIType::Tips);
+        ui.GetUI<UIReceiveRewards>(UIPanelType::UIReceiveRewards)->SetInfo(*award, "");
+        GameManager::instance().SavaData();
+    }
+    DoCloseUI();
+}
+
+}  // namespace tilewyrm
