@@ -1,31 +1,14 @@
 #include "arena/rank/BoardEntry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/Json.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Utf8.h"
 
 namespace tilewyrm::BoardEntry {
-namespace {
-
-/// Decimal digits with at most one sign before them and white space around them.
-std::optional<int64_t> ParseWholeNumber(std::string_view text) {
-    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
-}  // namespace
 
 std::optional<std::string> Text(const Json& entry, const char* key) {
     const auto member = entry.find(key);
