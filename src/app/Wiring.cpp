@@ -2,6 +2,7 @@
 
 #include "arena/Components.h"
 #include "arena/rank/UILastReward.h"
+#include "catalogue/Components.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/text/Translator.h"
 #include "framework/Components.h"
@@ -48,6 +49,7 @@ void RegisterComponents() {
     RegisterFrameworkComponents(registry);
     RegisterShopComponents(registry);
     RegisterStandinComponents(registry);
+    RegisterCatalogueComponents(registry);
     RegisterArenaComponents(registry);
     RegisterLevelsComponents(registry);
 }

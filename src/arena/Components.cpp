@@ -12,6 +12,9 @@
 #include "arena/match/UIMoreBattles.h"
 #include "arena/rank/ItemRank.h"
 #include "arena/rank/ItemRankReward.h"
+#include "arena/dragon/UIDragon.h"
+#include "arena/extras/EditorDragonAttributes.h"
+#include "arena/extras/UIOnlyDragon.h"
 #include "arena/rank/Spotlight.h"
 #include "arena/rank/UILastReward.h"
 #include "arena/rank/UIRank.h"
@@ -25,6 +28,9 @@ namespace tilewyrm {
 void RegisterArenaComponents(ComponentRegistry& registry) {
     registry.Add<ItemDragon>("ItemDragon");
     registry.Add<Radar>("Radar");
+    registry.Add<UIDragon>("UIDragon");
+    registry.Add<UIOnlyDragon>("UIOnlyDragon");
+    registry.Add<EditorDragonAttributes>("EditorDragonAttributes");
     registry.Add<Spotlight>("Spotlight");
 
     registry.Add<FighterStance>("FighterStance");

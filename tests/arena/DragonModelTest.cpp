@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/dragon/DragonData.h"
+#include "arena/dragon/Feeding.h"
 #include "arena/dragon/PartConfig.h"
 
 namespace tilewyrm {
@@ -30,6 +31,20 @@ TEST(DragonData, FollowsABorrowedList) {
     const DragonData dragon("Ember", Borrow(list));
     list[Attribute::Luck] = 7;
     EXPECT_EQ(*dragon.AttributesNums, list);
+}
+
+TEST(Feeding, ALaggingPartGetsTheRation) {
+    constexpr size_t kDrawn = Attribute::Attack;
+    const std::tuple<PartLevels, int, size_t> cases[] = {
+        {{7, 1, 1, 9, 9}, 5, Attribute::HitPoints},  // the last of the lowest
+        {{6, 1, 1, 9, 9}, 20, kDrawn},               // wings and head do not count yet
+        {{7, 7, 7, 1, 7}, 21, Attribute::Agility},
+        {{9, 3, 3, 8, 4}, 30, Attribute::HitPoints},
+        {{8, 3, 3, 8, 4}, 30, kDrawn},
+    };
+    for (const auto& [levels, feeds, fed] : cases) {
+        EXPECT_EQ(AttributeToFeed(levels, feeds, kDrawn), fed) << testing::PrintToString(levels);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tilewyrm {
+
+class ComponentRegistry;
+
+void RegisterCatalogueComponents(ComponentRegistry& registry);
+
+}  // namespace tilewyrm
