@@ -1,11 +1,13 @@
 #include "app/Wiring.h"
 
 #include "arena/Components.h"
+#include "arena/dragon/UIDragon.h"
 #include "arena/rank/UILastReward.h"
 #include "catalogue/Components.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/text/Translator.h"
 #include "framework/Components.h"
+#include "framework/hub/UIMain.h"
 #include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
 #include "framework/text/LanguageType.h"
@@ -41,6 +43,10 @@ void WireLevelClock() {
     GameClockSignals::Instance().secondPassed.Connect([] { LevelCtroller::Instance().CountSecond(); });
 }
 
+void WireDragonTab() {
+    HubSignals::Instance().dragonTabLeft.Connect([](UIBase& page) { page.Bind<UIDragon>(".")->InitRader(); });
+}
+
 }  // namespace
 
 void RegisterComponents() {
@@ -59,6 +65,7 @@ void WireFolders() {
     WireSaving();
     WireLevelClock();
     GameClockSignals::Instance().weeklyRewardDue.Connect(UILastReward::Open);
+    WireDragonTab();
 }
 
 }  // namespace tilewyrm

@@ -50,7 +50,8 @@ TEST_F(SlotDressingTest, EachComponentDressesItsFigureAtTheStart) {
 }
 
 TEST_F(SlotDressingTest, ASpriteIsMeasuredAgainstTheShirtOrPutInANamedSlot) {
-    const auto fitted = ToAttMent::AttachSprite(Form("measured"), "form", red, {}, forms->Bind<AnimatedFigure>("measured"));
+    const auto fitted =
+        ToAttMent::AttachSprite(Form("measured"), "form", red, {}, forms->Bind<AnimatedFigure>("measured"));
     EXPECT_EQ(fitted->pose.y, 4);
 
     const auto attached = ReaAtt::ReplaceAttachmentFromSprite(Form("measured"), "form", red, {}, false, 30);
@@ -87,8 +88,9 @@ TEST_F(SlotDressingTest, WhatIsMissingIsLoggedAndNothingChanges) {
     EXPECT_FALSE(ReaAtt::ReplaceAttachmentFromSprite(Form("measured"), "hat", red, {}, true, 0));
 
     const auto noFigure = HasSubstr("no figure");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("shows no region"), HasSubstr("no region \"P.9.10\""),
-                                              HasSubstr("no sprite"), noFigure, noFigure, noFigure, HasSubstr("no slot")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("shows no region"), HasSubstr("no region \"P.9.10\""), HasSubstr("no sprite"),
+                            noFigure, noFigure, noFigure, HasSubstr("no slot")));
     EXPECT_EQ(Shirt("fromAtlas")->attachment, before);
     EXPECT_FALSE(Shirt("fromSprite")->attachment);
 }

@@ -61,7 +61,7 @@ inline float WingReach(int wingsLevel) {
 
 /// How far the tail reaches from the middle of the body.
 inline float TailReach(int bodyLevel) {
-    return std::lerp(280.0f, 460.0f, Growth(bodyLevel));
+    return std::lerp(290.0f, 485.0f, Growth(bodyLevel));
 }
 
 /// The size of a box on the ground, centred between the feet, that holds the whole dragon.

@@ -16,11 +16,12 @@ void SkeletonChangeDress::IsCanPlay() {
     Slot* slot = SlotOrError(skeleton, kShirtSlot);
     if (!slot) return;
     const auto region = AtlasRegion::Find(assetAtlas, kShirtRegion);
-    if (!region) return Log::Error(fmt::format("the atlas \"{}\" has no region \"{}\"", assetAtlas.folder, kShirtRegion));
+    if (!region)
+        return Log::Error(fmt::format("the atlas \"{}\" has no region \"{}\"", assetAtlas.folder, kShirtRegion));
 
     const float scale = skeleton->Data().scale;
-    slot->attachment =
-        slot->attachment ? slot->attachment->RemappedTo(*region, scale) : RegionAttachment::FromRegion(*region, scale, 0);
+    slot->attachment = slot->attachment ? slot->attachment->RemappedTo(*region, scale)
+                                        : RegionAttachment::FromRegion(*region, scale, 0);
 }
 
 void SkeletonChangeDress::Load(const Props& props) {

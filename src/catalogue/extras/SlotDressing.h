@@ -13,8 +13,8 @@ Slot* SlotOrError(Skeleton* skeleton, std::string_view slotName);
 
 /// Puts a sprite into a slot.
 struct ReaAtt {
-    /// With `applyPMA` the slot gets a copy of the sprite's pixels. Null, after an error is logged, when the slot or the
-    /// sprite is missing.
+    /// With `applyPMA` the slot gets a copy of the sprite's pixels. Null, after an error is logged, when the slot or
+    /// the sprite is missing.
     static std::shared_ptr<RegionAttachment> ReplaceAttachmentFromSprite(Skeleton& skeleton, std::string_view slotName,
                                                                          const Sprite& sprite, const Shader& shader,
                                                                          bool applyPMA, float rotation);
