@@ -3,6 +3,7 @@
 #include "arena/Components.h"
 #include "arena/dragon/ItemDragon.h"
 #include "arena/dragon/Radar.h"
+#include "arena/rank/Spotlight.h"
 #include "dragon-art/DragonArt.h"
 #include "engine/core/Resources.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -120,6 +121,26 @@ TEST_F(DragonFigureTest, ARadarGrowsJustPastItsTargets) {
     Advance(1);
     EXPECT_NEAR(Length(radar.Tips()[0]), 10.5, 0.6);
     EXPECT_NEAR(radar.Tips()[4].y, 60, 1);
+}
+
+using SpotlightTest = DragonFigureTest;
+
+TEST_F(SpotlightTest, DarkensEverythingButItsCircleWithoutASeam) {
+    Node& root = Scene::Instance().Root();
+    Layout::InstantiateText(R"({"anchor": "fill", "Image": {}})", "paper", root);
+    auto& light = *Layout::InstantiateText(R"({"anchor": "fill", "Spotlight": {"color": "#00000080"}})", "mask", root)
+                       .Get<Spotlight>();
+    light.SetCenter({203, -101});
+    light.SetRadius(81);
+    Offscreen screen({270, 480});
+    screen.Draw();
+    for (float y = -300; y < 100; y += 4) {
+        for (float x = 0; x < 400; x += 4) {
+            const float distance = Length(Vec2(x, y) - light.Center());
+            if (distance > 70 && distance < 92) continue;
+            ASSERT_NEAR(screen.ColorAt({x, y}).r, distance <= 70 ? 1 : 0.5, 0.03) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace
