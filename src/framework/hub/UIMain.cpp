@@ -42,10 +42,7 @@ UIMain* UIMain::Find() {
 }
 
 void UIMain::Load(const Props& props) {
-    for (const auto& path : props.Strings("uIBases")) {
-        Node* page = GetNode().Find(path);
-        uIBases.push_back(page ? page->Get<UIBase>() : nullptr);
-    }
+    uIBases = props.Links<UIBase>("uIBases");
     toggles = props.Links<Toggle>("toggles");
     if (uIBases.size() != kTabs.size() || toggles.size() != kTabs.size()) {
         throw Error("the hub needs {} pages and as many toggles", kTabs.size());
@@ -102,7 +99,7 @@ void UIMain::Refresh() {
     ApplyGates();
     ShowChosenPage();
     for (UIBase* page : uIBases) {
-        if (page && page->IsActiveAndEnabled()) page->Refresh();
+        if (page->IsActiveAndEnabled()) page->Refresh();
     }
 }
 
@@ -136,12 +133,11 @@ void UIMain::ApplyGates() {
 }
 
 void UIMain::ShowChosenPage() {
-    for (int tab = 0; tab < HubTab::kCount; ++tab)
-        if (uIBases[tab]) uIBases[tab]->SetActive(toggles[tab]->IsOn());
+    for (int tab = 0; tab < HubTab::kCount; ++tab) uIBases[tab]->SetActive(toggles[tab]->IsOn());
 }
 
 void UIMain::CutoverUI(int index) {
-    if (index == openUIIndex || !uIBases.at(index) || !uIBases.at(openUIIndex)) return;
+    if (index == openUIIndex) return;
     UIBase& entering = *uIBases.at(index);
     UIBase& leaving = *uIBases.at(openUIIndex);
     const bool leftwards = index < openUIIndex;
