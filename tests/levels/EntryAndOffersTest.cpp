@@ -41,8 +41,8 @@ TEST_F(EntryTest, TheTutorialLeadsFromFeedingToTheFirstBattle) {
     EXPECT_FALSE(Shown(kEntry + "btnFeed"));
     Tap(kEntry + "btnFight");
     EXPECT_THAT(Screens(), ElementsAre("UIBattle"));
-    EXPECT_THAT(SdkCalls(), testing::IsSupersetOf(
-                                {"Event CUSTOM Newbee_2_firstFeed 1", "Event CUSTOM Newbee_3_firstbattle 1"}));
+    EXPECT_THAT(SdkCalls(),
+                testing::IsSupersetOf({"Event CUSTOM Newbee_2_firstFeed 1", "Event CUSTOM Newbee_3_firstbattle 1"}));
 }
 
 TEST_F(EntryTest, StartSpendsALifeUnlessLivesAreUnlimited) {

@@ -63,6 +63,18 @@ TEST_F(OlderScreensTest, TheWonScreenHasItsOwnRhythmOfAds) {
     }
 }
 
+TEST_F(OlderScreensTest, TheWonScreensTripleAdPaysEvenWhenTheScreenIsGone) {
+    EnterLevel(1);
+    UILevelPass::Open();
+    auto& ui = UIController::Instance();
+    ui.GetUI<UILevelPass>(UIPanelType::UIWinAndBox)->UseAsd();
+    ui.RemovePanel(UIPanelType::UIWinAndBox);
+    WaitFor("SdkOverlay/btnOk");
+    Tap("SdkOverlay/btnOk");
+    EXPECT_EQ(Player().coin, 30);
+    EXPECT_EQ(Player().rations, 23);
+}
+
 TEST_F(OlderScreensTest, TheLostDialogChargesMoreAtEachLoss) {
     EnterLevel(30);
     LevelPlayer::Lose(*driver);
