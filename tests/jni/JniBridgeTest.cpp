@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/java/Java.h"
+#include "engine/scene/Scene.h"
+#include "framework/events/EventManager.h"
 #include "sdk/OrbenoApp.h"
 #include "sdk/Order.h"
 #include "sdk/extras/CashoutCallbackListener.h"
@@ -19,6 +21,7 @@
 #include "sdk/listeners/OnPayListener.h"
 #include "sdk/listeners/OnRewardListener.h"
 #include "sdk/listeners/SDKCallbackListener.h"
+#include "shop/ads/ShowAdsEvent.h"
 #include "support/EngineTest.h"
 #include "support/Notes.h"
 
@@ -141,6 +144,17 @@ TEST_F(RealJava, EveryCallOfTheFacadeFindsItsMethodAndEveryReportItsDelegate) {
         EXPECT_EQ(Exchange(), expected);
     }
     EXPECT_EQ(log.TakeErrors().size(), 2) << "one notice each from OrbenoConfig and OrbenoConfigIS";
+}
+
+TEST_F(RealJava, AReportFromAJavaThreadIsHandledOnTheMainThread) {
+    Scene::Instance().Create("EventManager").Add<EventManager>();
+    std::vector<std::thread::id> rewardedOn;
+    ShowAdsEvent::ShowReward("ready", "play", [&] { rewardedOn.push_back(std::this_thread::get_id()); });
+    EXPECT_EQ(TakeCalls(), "RewardAdIsReady(ready)ShowRewardVideoAd(play)");
+    EXPECT_TRUE(rewardedOn.empty());
+
+    Frames(2);
+    EXPECT_THAT(rewardedOn, testing::ElementsAre(std::this_thread::get_id()));
 }
 
 TEST_F(RealJava, ObjectsAndArraysTravelBothWays) {
