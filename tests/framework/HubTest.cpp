@@ -69,6 +69,8 @@ TEST_F(HubTest, PagesSlideInTabOrderAndTheTopBarMakesWayForTheRanks) {
     Wait(0.1);
     EXPECT_LT(X("UIDragon"), 0);
     EXPECT_GT(X("UIRank"), 0);
+    EventManager::SendMsg();
+    EXPECT_TRUE(Shown("UIMain/UIRank")) << "a refresh must not cut the slide short";
     Wait(0.3);
     Tap("UIMain/Top/btnCoin");
     EXPECT_THAT(Screens(), ElementsAre("UIMain", "UIShop"));

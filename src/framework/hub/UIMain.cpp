@@ -133,7 +133,10 @@ void UIMain::ApplyGates() {
 }
 
 void UIMain::ShowChosenPage() {
-    for (int tab = 0; tab < HubTab::kCount; ++tab) uIBases[tab]->SetActive(toggles[tab]->IsOn());
+    for (int tab = 0; tab < HubTab::kCount; ++tab) {
+        // A page that is sliding away hides itself when it is out of sight.
+        if (!uIBases[tab]->IsClosing()) uIBases[tab]->SetActive(toggles[tab]->IsOn());
+    }
 }
 
 void UIMain::CutoverUI(int index) {
@@ -142,12 +145,12 @@ void UIMain::CutoverUI(int index) {
     UIBase& leaving = *uIBases.at(openUIIndex);
     const bool leftwards = index < openUIIndex;
 
+    leaving.uiCloseUIAniType = leftwards ? UICloseUIAniType::MoveRightOut : UICloseUIAniType::MoveLeftOut;
+    leaving.DoCloseUI();
     entering.uiOpenUIAniType = leftwards ? UIOpenUIAniType::MoveLeftIn : UIOpenUIAniType::MoveRightIn;
     entering.Open();
     // When the hub comes back after a level there is no neighbour to slide past, only the bare stage.
     entering.uiOpenUIAniType = UIOpenUIAniType::None;
-    leaving.uiCloseUIAniType = leftwards ? UICloseUIAniType::MoveRightOut : UICloseUIAniType::MoveLeftOut;
-    leaving.DoCloseUI();
 
     if (openUIIndex == HubTab::kDragon) HubSignals::Instance().dragonTabLeft.Emit(leaving);
     if (index == HubTab::kRank) SlideTopBar(-Screen::Size().x);
