@@ -7,10 +7,10 @@ namespace tilewyrm {
 namespace {
 
 // Where each move takes a dragon that faces right.
-constexpr Vec2 kRearBack{-45, 0};
+constexpr Vec2 kRearBack{-35, 0};
 constexpr Vec2 kSpring{90, 30};
-constexpr Vec2 kKnockBack{-70, 0};
-constexpr Vec2 kHop{-40, 210};
+constexpr Vec2 kKnockBack{-50, 0};
+constexpr Vec2 kHop{-20, 140};
 constexpr Vec2 kThrown{-260, 160};
 
 constexpr float kSnapTime = 0.08f;

@@ -4,6 +4,7 @@
 
 #include "arena/battle/BattleRules.h"
 #include "arena/battle/FighterStance.h"
+#include "arena/ShownName.h"
 #include "arena/dragon/ItemDragon.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Props.h"
@@ -29,7 +30,7 @@ constexpr Color kHarmColor = Color::Rgb(0xff0000);
 constexpr float kHarmTime = 1;
 constexpr float kHarmRise = 100;
 /// Keeps the two numbers of a combo apart.
-constexpr float kHarmSidestep = 170;
+constexpr float kHarmSidestep = 230;
 
 // A bigger body throws bigger fire, and makes a bigger splash when it is hit.
 float ProjectileScale(int bodyLevel) {
@@ -58,7 +59,7 @@ void ItemDragonBattle::Load(const Props& props) {
 
 void ItemDragonBattle::SetData(DragonData dragonData) {
     data = std::move(dragonData);
-    txtName->SetText(data.name);
+    txtName->SetText(ShownName(data.name));
     hp = static_cast<float>(AttributeAt(Attribute::HitPoints));
     sldHp->SetMaxValue(hp);
     sldHp->SetValue(hp);

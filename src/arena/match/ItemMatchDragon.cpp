@@ -1,5 +1,6 @@
 #include "arena/match/ItemMatchDragon.h"
 
+#include "arena/ShownName.h"
 #include "arena/dragon/ItemDragon.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Utility.h"
@@ -14,7 +15,7 @@ void ItemMatchDragon::Load(const Props&) {
 
 void ItemMatchDragon::SetData(DragonData dragon) {
     dragonData = std::move(dragon);
-    txtName->SetText(dragonData.name);
+    txtName->SetText(ShownName(dragonData.name));
     itemDragon->SetData(dragonData.AttributesNums);
     txtLevel->SetNumber(Utility::GetSum(*dragonData.AttributesNums));
 }

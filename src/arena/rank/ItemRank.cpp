@@ -1,5 +1,6 @@
 #include "arena/rank/ItemRank.h"
 
+#include "arena/ShownName.h"
 #include "arena/rank/UIRankRewaedTips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,7 +49,7 @@ void ItemRank::SetData(RankData rankData, bool isLevel, bool isSelf) {
     ShowPlace();
     imgSelf->SetActive(isSelf);
     ShowNumbered(*imgAvatar, "Image/Avatar/Avatar", data.Avatar);
-    for (Text* name : {txtName, txtLvName}) name->SetText(data.name);
+    for (Text* name : {txtName, txtLvName}) name->SetText(ShownName(data.name));
     for (Text* score : {txtIntegral, txtLv}) score->SetNumber(data.integral);
 }
 
