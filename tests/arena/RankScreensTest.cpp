@@ -1,11 +1,11 @@
 #include <atomic>
 
-#include "engine/core/Device.h"
+#include "engine/core/Files.h"
 #include "framework/manager/GameManager.h"
 #include "framework/util/Durations.h"
-#include "server/Network.h"
 #include "standin/backend/LocalServer.h"
 #include "support/GameTest.h"
+#include "support/LevelPlayer.h"
 #include "support/ScriptedServer.h"
 
 namespace tilewyrm {
@@ -110,13 +110,16 @@ protected:
         return opponent;
     }
 
-    void PostLevel(int level) {
-        auto& network = OrbenoFW::Network::instance();
-        network.UploadPM(OrbenoFW::PMType::level, level, network.week_end, Player().name, {});
+    void WinLevel(int level) {
+        Player().curLevel = level;
+        Player().isAppReviewed = true;
+        Tap("UILevelEntry/BG/Bottom/btnStart");
+        LevelPlayer::Win(*driver);
+        Wait(5);
     }
 
     backend::BackendOptions ServerOptions() {
-        auto backend = backend::BackendOptions::For(RESOURCES, data.Path());
+        auto backend = backend::BackendOptions::For(FindResourceFolder(), data.Path());
         backend.clock = [this] { return now.load(); };
         return backend;
     }
@@ -129,24 +132,31 @@ TEST_F(SharedServerTest, TwoPlayersMeetAndTheWeeksWinnerIsPaidOnce) {
     PlayAs("Ann");
     Player().AttributesNums = {30, 10, 50, 1, 1};
     Battle("UIBattleVictory");
-    PostLevel(4);
+    WinLevel(4);
 
     PlayAs("Bob");
     Player().SendScoreCount = 0;
     EXPECT_EQ(Battle("UIBattleFailde"), "Ann 92");
-    PostLevel(9);
+    WinLevel(6);
+
+    PlayAs("Bob");
     OpenBoards();
-    EXPECT_THAT(Rows(), ElementsAre("Bob 9*", "Ann 4"));
+    EXPECT_THAT(Rows(), ElementsAre("Bob 6*", "Ann 4"));
     Tap(kArenaTab);
     EXPECT_THAT(Rows(), ElementsAre("Ann 20", "Bob 5*"));
     EXPECT_EQ(TextOf(kOwnRank), "2");
     EXPECT_EQ(TextOf("UIRank/BG/trsCD/txtCd"), "4d11h");
 
+    PlayAs("Ann");
+    OpenBoards();
+    EXPECT_THAT(Rows(), ElementsAre("Bob 6", "Ann 4*"));
+
     Quit();
     now += 7 * kDay;
     PlayAs("Ann");
     Do("tap UILastReward/bg/Btn/btnClaim");
-    Bind(UILASTREWARD);
+    Do("tap UIReceiveRewards");
+    Do("tap UILastReward/bg/Btn/btnClose");  // It is still closing.
     const auto expectPaidOnce = [] {
         const PlayerData& ann = Player();
         EXPECT_EQ(ann.coin, 40 + 1000);
@@ -155,8 +165,6 @@ TEST_F(SharedServerTest, TwoPlayersMeetAndTheWeeksWinnerIsPaidOnce) {
         EXPECT_EQ(GameManager::instance().user_NetWorkPlayData->IsRewardRankPk, 0);
     };
     expectPaidOnce();
-    Wait(0.4);
-    Tap("UIReceiveRewards");
 
     PlayAs("Ann");
     EXPECT_FALSE(Shown("UILastReward"));
