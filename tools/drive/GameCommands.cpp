@@ -37,8 +37,19 @@ void SetField(const std::string& field, const std::string& text) {
 /// The canvas on which the game itself opens a panel.
 UIType CanvasOf(UIPanelType type) {
     using enum UIPanelType;
-    if (type == UIMain || type == UILevel || type == UIMatching || type == UIBattle) return UIType::Main;
-    return type == UIGameSetting ? UIType::Pop : UIType::Tips;
+    switch (type) {
+        case UIMain:
+        case UILevel:
+        case UIMatching:
+        case UIBattle: return UIType::Main;
+        case UIGameSetting:
+        case UIBattleTips:
+        case UIMoreBattles:
+        case UIBattleVictory:
+        case UIBattleFailde:
+        case UIRankRewaedTips: return UIType::Pop;
+        default: return UIType::Tips;
+    }
 }
 
 }  // namespace
