@@ -10,11 +10,13 @@ constexpr char kGiant[] = R"({"code": 1, "list": [
 
 class MatchScreensTest : public GameTest {
 protected:
-    MatchScreensTest() { StartAtLevel(3); }
+    MatchScreensTest() {
+        StartAtLevel(3);
+        Tap("UIMain/bgNavigation/Navigationbox/toggleDragon");
+    }
 
     void Confirm() {
-        Do("open UIBattleTips");
-        Wait(0.4);
+        Tap("UIDragon/BG/Bottom/TrsBtnGroup/btnFight");
         Tap("UIBattleTips/BG/btnYes");
     }
 };
@@ -35,6 +37,7 @@ TEST_F(MatchScreensTest, AloneOnTheServerAPlayerMeetsASparringPartner) {
 TEST_F(MatchScreensTest, ANewcomerIsSparedAnOpponentsTrueStrength) {
     ScriptedServer server;
     server.Reply(kGiant);
+    Player().SendScoreCount = 3;
     Confirm();
     EXPECT_EQ(TextOf(kEnemy + "txtName"), "<color=#ff0000>Giant</color>");
     EXPECT_EQ(TextOf(kEnemy + "bgLevel/txtLevel"), "14");
@@ -44,6 +47,7 @@ TEST_F(MatchScreensTest, ANewcomerIsSparedAnOpponentsTrueStrength) {
 TEST_F(MatchScreensTest, AVeteranFightsEvenAnAbsurdOpponentToTheEnd) {
     ScriptedServer server;
     server.Reply(kGiant);
+    Player().SendScoreCount = 3;
     Player().battleCount = 21;
     Player().combatPower = 77;
     Confirm();

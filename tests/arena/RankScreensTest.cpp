@@ -135,7 +135,6 @@ TEST_F(SharedServerTest, TwoPlayersMeetAndTheWeeksWinnerIsPaidOnce) {
     WinLevel(4);
 
     PlayAs("Bob");
-    Player().SendScoreCount = 0;
     EXPECT_EQ(Battle("UIBattleFailde"), "Ann 92");
     WinLevel(6);
 
