@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "arena/ShownName.h"
 #include "arena/battle/BattleRules.h"
 #include "arena/battle/FighterStance.h"
-#include "arena/ShownName.h"
 #include "arena/dragon/ItemDragon.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Props.h"
