@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <boost/algorithm/string/join.hpp>
+
 #include "arena/dragon/DragonAnatomy.h"
 #include "dragon-art/Parts.h"
 
@@ -65,7 +67,7 @@ template <class Describe>
 std::string ForEachLimb(const Rig& rig, Describe describe) {
     std::vector<std::string> objects;
     for (const std::string& limb : rig.limbs) objects.push_back(describe(limb));
-    return fmt::format("{}", fmt::join(objects, ",\n      "));
+    return boost::join(objects, ",\n      ");
 }
 
 Canvas Painted(Painter paint, int level) {
@@ -113,7 +115,7 @@ std::string RigFile(const Rig& rig, const std::vector<std::string>& skins) {
   }}]
 }}
 )",
-                       rig.bones, slots, fmt::join(skins, ",\n"), boneTracks, rig.slotTracks);
+                       rig.bones, slots, boost::join(skins, ",\n"), boneTracks, rig.slotTracks);
 }
 
 void AddRigs(Files& files, const Rig& rig, const std::vector<std::string>& sharedSkins = {}) {
