@@ -6,6 +6,7 @@
 #include "sdk/listeners/OnPayListener.h"
 #include "shop/page/UIShop.h"
 #include "shop/store/ShopID.h"
+#include "support/LevelPlayer.h"
 #include "support/ScriptedServer.h"
 
 namespace tilewyrm {
@@ -24,6 +25,19 @@ protected:
     void Buy(const std::string& button) {
         Tap(OnPage(button));
         Tap("SdkOverlay/btnOk");
+    }
+
+    /// Wins a level and goes home; tells whether an ad came between.
+    bool LevelEndsWithAnAd() {
+        Do(fmt::format("set curLevel {}", kShopLevel));
+        Tap("UIMain/bgNavigation/Navigationbox/toggleLevel");
+        Tap("UILevelEntry/BG/Bottom/btnStart");
+        LevelPlayer::Win(*driver);
+        Wait(3);
+        Tap("UIWinAndBox/Empty/btnHome");
+        const bool ad = Shown("SdkOverlay");
+        if (ad) Tap("SdkOverlay/btnOk");
+        return ad;
     }
 
     int64_t SavedCoins() const { return Utility::LoadDataByBF(data.Path() / "Data.txt").value().coin; }
@@ -126,12 +140,15 @@ TEST_F(Purchases, APaymentIsGrantedAndSavedAfterItsPageHasGone) {
     EXPECT_EQ(SavedCoins(), 180);
 }
 
-TEST_F(Purchases, AdRemovalSurvivesARestartAndTheLossOfTheLocalSave) {
+TEST_F(Purchases, AdRemovalStopsInterstitialsAndSurvivesARestartAndTheLossOfTheLocalSave) {
+    EXPECT_TRUE(LevelEndsWithAnAd());
+    OpenShop();
     Tap(OnPage(kRestore));
     EXPECT_EQ(TextOf("FontText/FontText"), "No Record");
     Buy(kRemoveAds);
     EXPECT_FALSE(Interactable(OnPage(kRemoveAds)));
     EXPECT_FALSE(Interactable(OnPage(kRestore)));
+    EXPECT_FALSE(LevelEndsWithAnAd());
 
     Start();
     EXPECT_TRUE(Player().isVip);
@@ -141,6 +158,7 @@ TEST_F(Purchases, AdRemovalSurvivesARestartAndTheLossOfTheLocalSave) {
     std::filesystem::remove(data.Path() / "Databak.txt");
     Start();
     EXPECT_TRUE(Player().isVip);
+    EXPECT_FALSE(LevelEndsWithAnAd());
 
     Do("set isVip false");
     OpenShop();
