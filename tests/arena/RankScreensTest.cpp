@@ -153,9 +153,9 @@ TEST_F(SharedServerTest, TwoPlayersMeetAndTheWeeksWinnerIsPaidOnce) {
     Quit();
     now += 7 * kDay;
     PlayAs("Ann");
-    Do("tap UILastReward/bg/Btn/btnClaim");
+    Do("tap UILastReward/bg/Btn/btnClose");
     Do("tap UIReceiveRewards");
-    Do("tap UILastReward/bg/Btn/btnClose");  // It is still closing.
+    Do("tap UILastReward/bg/Btn/btnClaim");  // It is still closing.
     const auto expectPaidOnce = [] {
         const PlayerData& ann = Player();
         EXPECT_EQ(ann.coin, 40 + 1000);
