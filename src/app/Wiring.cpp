@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "app/extras/Gallery.h"
+#include "app/extras/MousePinch.h"
 #include "arena/Components.h"
 #include "arena/dragon/UIDragon.h"
 #include "arena/rank/UILastReward.h"
@@ -58,6 +60,8 @@ void RegisterComponents() {
     RegisterCatalogueComponents(registry);
     RegisterArenaComponents(registry);
     RegisterLevelsComponents(registry);
+    registry.Add<Gallery>("Gallery");
+    registry.Add<MousePinch>("MousePinch");
 }
 
 void WireFolders() {

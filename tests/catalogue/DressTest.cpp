@@ -2,6 +2,8 @@
 
 #include "catalogue/dress/DressManager.h"
 #include "catalogue/dress/TransforMation.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace tilewyrm {
@@ -26,6 +28,22 @@ TEST(DressManager, NamesOnlyTheExactTextsOfKnownCodes) {
         EXPECT_EQ(DressManager::GetThemeId(code), theme);
         EXPECT_EQ(DressManager::GetItmeBgSpriteName(code), rarity);
         EXPECT_EQ(DressManager::GetSourceSpriteName(code), source);
+    }
+}
+
+using DressSource = EngineTest;
+
+TEST_F(DressSource, ChangesTheIconForKnownCodesAndNeverShowsItAgain) {
+    auto& icon = Scene::Instance().Create("icon").Add<Image>();
+    const struct {
+        std::string_view code, sprite;
+        bool shown;
+    } steps[] = {
+        {"1", "cloth_shop", true}, {"7", "cloth_shop", true}, {"6", "cloth_shop", false}, {"2", "spin", false}};
+    for (const auto& [code, sprite, shown] : steps) {
+        DressManager::SetSource({"Image/Dress"}, icon, code);
+        EXPECT_EQ(icon.GetSprite().Name(), fmt::format("Image/Dress/{}", sprite)) << code;
+        EXPECT_EQ(icon.GetNode().IsActiveSelf(), shown) << code;
     }
 }
 

@@ -3,8 +3,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/ui/Image.h"
+
 namespace tilewyrm {
 namespace {
+
+constexpr std::string_view kHiddenSource = "6";
 
 /// Picks from names that are numbered from 1. Only the exact text of a number counts: "01" is no code.
 std::string_view NameOfCode(std::string_view code, std::initializer_list<std::string_view> names,
@@ -28,6 +32,12 @@ std::string_view DressManager::GetItmeBgSpriteName(std::string_view grade) {
 
 std::string_view DressManager::GetSourceSpriteName(std::string_view access) {
     return NameOfCode(access, {"cloth_shop", "spin", "level", "pk", "wish"});
+}
+
+void DressManager::SetSource(const SpriteAtlas& type, Image& from, std::string_view access) {
+    if (access == kHiddenSource) return from.SetActive(false);
+    const std::string name(GetSourceSpriteName(access));
+    if (!name.empty()) from.SetSprite(type.GetSprite(name));
 }
 
 }  // namespace tilewyrm

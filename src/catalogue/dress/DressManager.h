@@ -4,6 +4,9 @@
 
 namespace tilewyrm {
 
+class Image;
+struct SpriteAtlas;
+
 /// Turns the codes of the dress-up tables, written as whole numbers ("1"), into names and icons.
 class DressManager {
 public:
@@ -22,6 +25,9 @@ public:
 
     /// The name of the icon for where a piece is obtained, or "" when that source has none.
     static std::string_view GetSourceSpriteName(std::string_view access);
+
+    /// Shows that icon, from the atlas `type`. The code "6" hides the image for good; an unknown one changes nothing.
+    static void SetSource(const SpriteAtlas& type, Image& from, std::string_view access);
 };
 
 }  // namespace tilewyrm

@@ -43,6 +43,17 @@ void Renderer::Forget() {
     drawnRevision = 0;
 }
 
+void Renderer::DrawChildren(const Node& node, const DrawState& state) {
+    DisplayList children;
+    Painter painter(children, pictures);
+    for (const Node* child : node.Children()) {
+        if (child->IsActiveInHierarchy()) List(*child, state, painter);
+    }
+    const Pixels corner = state.clip.min, size = state.clip.Size();
+    children.Render(*sdl, {corner.x, corner.y, size.x, size.y});
+    SDL_RenderFlush(sdl.get());
+}
+
 void Renderer::ListScene() {
     list.commands.clear();
     list.vertices.clear();

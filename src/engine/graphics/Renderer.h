@@ -20,6 +20,8 @@ public:
     std::span<const SDL_Rect> Draw();
     /// Makes the next Draw draw everything.
     void Forget();
+    /// Draws a node's children, instead of the scene, over what the target holds. `state` is that of the node.
+    void DrawChildren(const Node& node, const DrawState& state);
 
     SDL_Renderer& Sdl() const { return *sdl; }
     const PictureCache& Pictures() const { return pictures; }

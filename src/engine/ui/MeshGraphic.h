@@ -15,7 +15,6 @@ public:
         painter.DrawMesh(mesh, state);
     }
 
-protected:
     virtual void PopulateMesh(Mesh& empty) const = 0;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
+#include "engine/input/Touches.h"
 #include "engine/scene/Screen.h"
 
 namespace tilewyrm {
@@ -32,6 +33,13 @@ void DeliverButton(const SDL_MouseButtonEvent& event, SDL_Window& window) {
     if (event.which == SDL_TOUCH_MOUSEID) pointer.Leave();
 }
 
+void DeliverFinger(const SDL_TouchFingerEvent& event) {
+    const Screen& screen = Screen::Instance();
+    auto& fingers = Touches::Instance().fingers;
+    fingers[event.fingerId] = screen.WorldToWindow().Inverse().Apply(Vec2(event.x, event.y) * screen.WindowSize());
+    if (event.type == SDL_FINGERUP) fingers.erase(event.fingerId);
+}
+
 void DeliverKey(const SDL_Keysym& key) {
     auto& keyboard = Keyboard::Instance();
     if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
@@ -51,6 +59,9 @@ void DeliverInput(const SDL_Event& event, SDL_Window& window) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return DeliverButton(event.button, window);
             case SDL_MOUSEWHEEL: return Pointer::Instance().Scroll({event.wheel.preciseX, event.wheel.preciseY});
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: return DeliverFinger(event.tfinger);
             case SDL_KEYDOWN: return DeliverKey(event.key.keysym);
             case SDL_TEXTINPUT: return Keyboard::Instance().textTyped.Emit(event.text.text);
             case SDL_TEXTEDITING: return Keyboard::Instance().composing.Emit(event.edit.text);
