@@ -6,7 +6,9 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Resources.h"
+#include "framework/record/DataManager.h"
 #include "levelgen/LevelGenerator.h"
+#include "levels/board/LevelCtroller.h"
 #include "levels/rules/BoardGeometry.h"
 #include "levels/simulation/ReferencePlayer.h"
 #include "support/EngineTest.h"
@@ -67,16 +69,20 @@ TEST(LevelFile, ABoardThatCannotBeWonIsRefusedWithItsReason) {
 
 class LevelFiles : public EngineTest {
 protected:
+    /// Restarts on resources that hold a broken file for this level, and file 300.
+    void BreakLevel(int level) {
+        resources.Write(LevelFileName(level), "{");
+        resources.Write(LevelFileName(300), *Resources::Read(LevelFileName(300)));
+        config.resourceFolder = resources.Path();
+        Restart();
+    }
+
+    TempFolder resources;
     RandomSource random{5};
 };
 
 TEST_F(LevelFiles, BrokenFilesAreNamedAndPassedOver) {
-    const TempFolder resources;
-    resources.Write(LevelFileName(7), "{");
-    resources.Write(LevelFileName(300), *Resources::Read(LevelFileName(300)));
-    config.resourceFolder = resources.Path();
-    Restart();
-
+    BreakLevel(7);
     const LoadedLevel loaded = LoadLevel(7, random);
     EXPECT_TRUE(loaded.isFallback);
     EXPECT_EQ(loaded.data.id, 300);
@@ -86,6 +92,17 @@ TEST_F(LevelFiles, BrokenFilesAreNamedAndPassedOver) {
 
     std::filesystem::remove(resources.Path() / LevelFileName(300));
     EXPECT_THROW(LoadLevel(8, random), Error);
+}
+
+TEST_F(LevelFiles, ATutorialLevelOnABorrowedBoardIsDealtAtRandom) {
+    BreakLevel(2);
+    Player().curLevel = 2;
+    auto& level = LevelCtroller::Instance();
+    level.allTypes = FullTypePool();
+    const LevelData data = level.GetLevelInfo();
+    const int slots = static_cast<int>(data.lstCD.size());
+    EXPECT_THAT(level.RandomSort(level.GetLevelAllType(data.typeCount, slots)), testing::SizeIs(slots));
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
 }
 
 TEST_F(LevelFiles, LevelsPastTheLastFileBorrowFromAllTheFallbacks) {
