@@ -3,6 +3,7 @@
 #include "framework/record/SaveFile.h"
 #include "levels/board/LevelCtroller.h"
 #include "levels/won/UIWinAndBox.h"
+#include "sdk/listeners/OnIntersListener.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
 
@@ -103,6 +104,15 @@ TEST_F(WonScreenTest, IsLeftOnceHoweverOftenItsButtonsAreTappedBehindTheAd) {
     EXPECT_EQ(Player().coin, 20);
     EXPECT_EQ(Player().physical, 4);
     EXPECT_EQ(Player().curLevel, 6);
+}
+
+TEST_F(WonScreenTest, PaysOnceForAnAdThatReportsItsEndTwice) {
+    WinAndSeeButtons(5);
+    Tap(kHome);
+    OrbenoSDK::OnIntersListener::onIosResult();
+    Tap("SdkOverlay/btnOk");
+    EXPECT_THAT(Screens(), ElementsAre("UIMain", "UILevelEntry"));
+    EXPECT_EQ(Player().coin, 20);
 }
 
 TEST_F(WonScreenTest, StillPaysWhenItIsRemovedDuringTheAd) {

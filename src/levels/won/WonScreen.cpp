@@ -91,7 +91,8 @@ void WonScreen::UseContinuebtn() {
 void WonScreen::Leave(Exit exit) {
     leaving = true;
     PlaySound(MusicAudio::BtnCommon);
-    const auto go = [screen = Ref(this), exit] {
+    const auto go = [screen = Ref(this), exit, paid = std::make_shared<bool>(false)] {
+        if (std::exchange(*paid, true)) return;  // An ad may report its end twice.
         if (screen) return exit == Exit::Home ? screen->PointHome() : screen->PointCoutinue();
         // The screen was removed while the ad ran; the level was won all the same.
         PayWinReward();
