@@ -63,7 +63,7 @@ TEST(Lives, FollowFromTheRefillEnd) {
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.end - kNow);
         PlayerData record{.physical = 3, .endRemainingTime = expected.end, .RemberCurMil = kNow};
-        EXPECT_EQ(IsLifeDue(record), expected.lives > 3);
+        EXPECT_EQ(IsLifeDue(record), expected.end != 0 && expected.lives > 3);
         RecomputeLives(record);
         EXPECT_EQ(record.physical, expected.lives);
         EXPECT_EQ(record.RemainingTime, expected.remaining);

@@ -53,7 +53,8 @@ bool AddLife(PlayerData& record) {
 }
 
 bool IsLifeDue(const PlayerData& record) {
-    return LivesByRefill(record) > record.physical;
+    const bool refillRuns = record.endRemainingTime > 0;
+    return refillRuns && LivesByRefill(record) > record.physical;
 }
 
 void RecomputeLives(PlayerData& record) {
