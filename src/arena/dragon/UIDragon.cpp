@@ -119,7 +119,7 @@ void UIDragon::ShowDragon() {
 void UIDragon::FeedDragon() {
     if (Player().FeedCount == 0) OrbenoSDK::OrbenoApp::CustomEvent("Newbee_15A_SecondFeed", "1");
     const Meal meal = Feed(Player(), Random::Source());
-    MusicManager::Instance()->SetMusicAudio(MusicAudio::Upgrade);
+    PlaySound(MusicAudio::Upgrade);
     if (meal.partGrew) ShowLevelUp();
     GameManager::instance().SavaData();
     PulseNumber(meal.attribute);
@@ -144,7 +144,7 @@ void UIDragon::ShowLevelUp() {
         effect.SetActive(false);
         goEffLevelUps.push_back(&effect);
     });
-    MusicManager::Instance()->SetMusicAudio(MusicAudio::UpgradePart);
+    PlaySound(MusicAudio::UpgradePart);
     Log::Info("部位变化!");
 }
 

@@ -47,6 +47,7 @@ void LevelCube::Awake() {
     for (EventTrigger* trigger : triggers) {
         EventManager::AddDownEvent(*trigger, [this](const PointerEvent&) { PointDownAnimatior(); });
     }
+    EventManager::AddPointerUpEvent(*triggers.back(), [this](const PointerEvent&) { PointUpAnimatior(); });
     EventManager::AddPointerExitEvent(*triggers.back(), [this](const PointerEvent&) { PointExitAnimatior(); });
 }
 

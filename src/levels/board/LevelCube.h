@@ -73,6 +73,8 @@ private:
 
     void Awake() override;
     void PointDownAnimatior();
+    /// A release changes nothing: the tap or the exit that follows it does.
+    void PointUpAnimatior() {}
     void PointExitAnimatior();
     void SetLocked(bool locked);
     void ShowCover();

@@ -82,7 +82,8 @@ void UIShop::UIInit() {
 }
 
 void UIShop::OnOpenUI() {
-    for (int id = static_cast<int>(ShopID::Coin1); ItemShop * pack : itemShops) pack->SetData(pricetable::list()[id++]);
+    int id = static_cast<int>(ShopID::Coin1);
+    for (ItemShop* pack : itemShops) pack->SetData(pricetable::list()[id++]);
 
     btnUnlockRemoveAds->OnClick([this] { UnlockRemoveAds(); });
     btnRestore->OnClick([this] {
