@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "framework/record/SaveFile.h"
 #include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
 #include "framework/util/Durations.h"
@@ -92,6 +93,49 @@ TEST_F(GameClockTest, ALifeComesBackWhileTheGameRuns) {
     EXPECT_EQ(Player().RemainingTime, kLifeRefillSeconds - 5);
     EXPECT_THAT(Requests(), Contains("time").Times(2));
     log.TakeErrors();
+}
+
+TEST_F(GameClockTest, TheClockCatchesUpAfterTheDeviceHasSlept) {
+    SpendLife(Player(), Utility::GetTime());
+    Player().PKCount = 0;
+    Requests();
+    slept = kDay;
+    Advance(5);
+    EXPECT_THAT(Requests(), ElementsAre("time"));
+    EXPECT_EQ(Player().physical, kMaxLives);
+    EXPECT_EQ(Player().PKCount, 5);
+}
+
+TEST_F(GameClockTest, AnOlderSaveDoesNotPayASettledWeekAgain) {
+    TakeFirstPlace();
+    const PlayerData lastWeek = Player();
+    LogIn(kWeek);
+    Advance(1);
+    Claim();
+    TakeFirstPlace();
+
+    Player() = lastWeek;
+    SaveLocally();
+    LogIn();
+    Advance(1);
+    EXPECT_THAT(rewardsOffered, ElementsAre(1));
+}
+
+TEST_F(GameClockTest, ALoginWorksWithAServerThatWritesNumbersAsTexts) {
+    Save();
+    Net().LoadData<NetWorkPlayData>([this](bool, Json reply, auto) {
+        reply.update({{"code", "1"}, {"gamedata_savever", "41"}});
+        script["load"] = {reply.dump()};
+    });
+    Frames(1);
+    script["login"] = {R"({"code":"1","t":"T","sid":1,"scode":"s1","country":null,"continent":null,"qq":null})"};
+    script["enter"] = {R"({"code":"1","uid":"7","secret":"S","nickname":null})"};
+    script["time"] = {R"({"systime":"1799300000","dend":"1799366400","wend":"1799625600"})"};
+    LogIn();
+    EXPECT_EQ(Player().uid, "s67");
+    EXPECT_EQ(Player().RemberCurMil, 1'799'300'000);
+    EXPECT_EQ(Player().PKAdsCurrDays, 1'799'366'400);
+    EXPECT_EQ(Net().userdata.savever, 41);
 }
 
 TEST_F(GameClockTest, UnlimitedLivesRunDownWhileTheGameIsClosed) {

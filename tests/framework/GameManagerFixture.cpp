@@ -30,9 +30,10 @@ GameManagerFixture::GameManagerFixture()
       backend(options) {}
 
 void GameManagerFixture::Launch(int64_t secondsLater) {
-    config.clock = [start = std::floor(Device::UnixTime()) + secondsLater](double gameTime) {
-        return start + gameTime;
+    config.clock = [this, start = std::floor(Device::UnixTime()) + secondsLater](double gameTime) {
+        return start + gameTime + static_cast<double>(slept);
     };
+    slept = 0;
     server.reset();
     Restart();
     server.emplace().Play([this](const auto& request) { return Answer(request); });

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 
@@ -42,6 +43,8 @@ protected:
 
     /// Answers that are given, in turn, before the local server gets that request again. Change it between frames.
     std::map<std::string, std::deque<std::string>> script;
+    /// Seconds that have passed on the device since the launch without the game seeing them.
+    std::atomic<int64_t> slept = 0;
     std::string locale = "en-US";
     std::optional<SdkCallLog> sdkCalls;
     std::vector<int> rewardsOffered;

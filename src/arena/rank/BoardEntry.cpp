@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Utf8.h"
+#include "server/protocol/Numbers.h"
 
 namespace tilewyrm::BoardEntry {
 
@@ -19,7 +20,7 @@ std::optional<std::string> Text(const Json& entry, const char* key) {
 }
 
 int64_t Number(const Json& entry, const char* key) {
-    return ParseWholeNumber(Text(entry, key).value_or("")).value_or(0);
+    return OrbenoFW::WholeNumberAt(entry, key).value_or(0);
 }
 
 int SmallNumber(const Json& entry, const char* key) {

@@ -55,7 +55,7 @@ Bus& TheBus() {
 
 }  // namespace
 
-void EventManager::AddEvent(const std::string& eventName, Delegate callback) {
+void EventManager::CommonAdd(const std::string& eventName, Delegate callback) {
     auto& listeners = TheBus().events[eventName];
     if (!listeners) listeners = std::make_shared<Listeners>();
     std::erase_if(listeners->list, [](const Delegate& listener) { return listener.IsOrphan(); });
@@ -63,7 +63,7 @@ void EventManager::AddEvent(const std::string& eventName, Delegate callback) {
     ++listeners->changes;
 }
 
-void EventManager::RemoveEvent(const std::string& eventName, const Delegate& callback) {
+void EventManager::CommonRemove(const std::string& eventName, const Delegate& callback) {
     auto& events = TheBus().events;
     const auto event = events.find(eventName);
     if (event == events.end()) return;
@@ -77,6 +77,10 @@ void EventManager::RemoveEvent(const std::string& eventName, const Delegate& cal
 
 void EventManager::RemoveAllEvents() {
     TheBus().events.clear();
+}
+
+void EventManager::DispatchEvent(const std::string& eventName, const std::any& /*value*/) {
+    throw Error("dispatching {} with an untyped value is not implemented", eventName);
 }
 
 void EventManager::Walk(const std::string& eventName, const std::function<void(const Delegate&)>& call) {

@@ -21,8 +21,10 @@ public:
 
     /// `AddEvent(EventName::OnPlayerDataChange, {this, &UIMain::ChangeCoin})`. A listener added twice is called twice;
     /// one whose component has been destroyed is passed over.
-    static void AddEvent(const std::string& eventName, Delegate callback);
-    static void RemoveEvent(const std::string& eventName, const Delegate& callback);
+    static void AddEvent(const std::string& eventName, Delegate callback) { CommonAdd(eventName, std::move(callback)); }
+    static void RemoveEvent(const std::string& eventName, const Delegate& callback) {
+        CommonRemove(eventName, callback);
+    }
     static void RemoveAllEvents();
 
     /// Calls the listeners in the order they were added. It throws when one of them fails or changes that list.
@@ -30,6 +32,8 @@ public:
     static void DispatchEvent(const std::string& eventName, const Args&... args) {
         Walk(eventName, [&](const Delegate& listener) { listener(args...); });
     }
+    /// Always throws: a value whose type is hidden cannot be matched with a listener's parameter.
+    [[noreturn]] static void DispatchEvent(const std::string& eventName, const std::any& value);
 
     // The queues. Any thread may add to them.
 
@@ -60,6 +64,8 @@ private:
     void Awake() override;
     void Update() override;
 
+    static void CommonAdd(const std::string& eventName, Delegate callback);
+    static void CommonRemove(const std::string& eventName, const Delegate& callback);
     static void Walk(const std::string& eventName, const std::function<void(const Delegate&)>& call);
 };
 

@@ -6,13 +6,12 @@
 #include "sdk/OrbenoApp.h"
 #include "sdk/listeners/OnLoginListener.h"
 #include "sdk/listeners/SDKCallbackListener.h"
+#include "server/protocol/AccountCode.h"
 
 namespace tilewyrm {
 namespace {
 
 using OrbenoSDK::OrbenoApp;
-
-constexpr int kAccountExists = -2;
 
 template <class Callback>
 auto OnMainThread(const Object* owner, Callback callback) {
@@ -51,7 +50,7 @@ OrbenoFW::Network::Callback LoginVariant::Step(Action repeat, std::function<void
 void LoginVariant::FollowLogin(const std::string& uid, const Json& reply, const Action& onLoggedIn) {
     if (reply.at("code") == OrbenoFW::ErrorCode::OK) {
         onLoggedIn();
-    } else if (reply.at("code") == kUnknownAccount) {
+    } else if (reply.at("code") == OrbenoFW::AccountCode::kUnknown) {
         Log::Info("登录失败   value  -1  需要注册");
         Register(uid);
     }
@@ -62,7 +61,7 @@ void LoginVariant::SendRegistration(const std::string& uid, Action onRegistered)
     const auto onReply = [this, uid, again, onRegistered = std::move(onRegistered)](const Json& reply) {
         if (reply.at("code") == OrbenoFW::ErrorCode::OK) return onRegistered();
         Log::Info("logon Value -1");
-        reply.at("code") == kAccountExists ? LoginServer(uid) : Repeat(again);
+        reply.at("code") == OrbenoFW::AccountCode::kExists ? LoginServer(uid) : Repeat(again);
     };
     network.Register(uid, uid, Step(again, onReply));
 }

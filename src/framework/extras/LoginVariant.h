@@ -18,8 +18,6 @@ public:
     virtual void Register(const std::string& uid) = 0;
 
 protected:
-    static constexpr int kUnknownAccount = -1;
-
     // The SDK's answers to these two arrive on the main thread, and only while this component lives.
     void AskInitState();
     void AskGuestLogin(std::function<void(const std::string& uid)> onSuccess, Action repeat);

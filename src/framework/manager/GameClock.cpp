@@ -1,26 +1,25 @@
 // The one-second tick, and what follows from the server's time: a new day, a new week, refilled lives.
 
-#include <charconv>
-
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
 #include "framework/rules/DailyReset.h"
 #include "framework/rules/Lives.h"
+#include "framework/util/Durations.h"
+#include "framework/util/Utility.h"
 #include "server/Network.h"
+#include "server/protocol/Numbers.h"
 
 namespace tilewyrm {
 namespace {
 
 using OrbenoFW::Network;
 
-/// Servers write a rank as a number or as a text. Anything that is not a place counts as 0, unplaced.
-int RankIn(const Json& value) {
-    const std::string digits = value.is_string() ? value.get<std::string>() : JsonText(value);
-    int rank = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), rank);
-    return std::max(rank, 0);
+/// Anything that is not a place counts as 0, unplaced.
+int RankOf(const Json& entry) {
+    const int64_t rank = OrbenoFW::WholeNumberAt(entry, "pm_paiming").value_or(0);
+    return rank > 0 && std::in_range<int>(rank) ? static_cast<int>(rank) : 0;
 }
 
 }  // namespace
@@ -37,7 +36,10 @@ void GameManager::Run() {
 
     if (!isStar) return;
     ++record.RemberCurMil;
-    if (!askingForTime && (IsNewDay(record) || IsLifeDue(record))) GetServerTime();
+    // No seconds are counted while the device sleeps, so the record's clock wakes up late.
+    const int64_t now = Utility::GetDateTimeNow();
+    const bool slept = now - std::exchange(lastTick, now) > kMinute;
+    if (!askingForTime && (slept || IsNewDay(record) || IsLifeDue(record))) GetServerTime();
 }
 
 void GameManager::GetServerTime() {
@@ -81,7 +83,7 @@ void GameManager::CheckWeek(int64_t now, int64_t weekEnd) {
 void GameManager::OnPastWeekRank(const Json& reply, int64_t askedAt, int64_t weekEnd) {
     const Json entry = reply.value("data", Json());
     if (entry.is_null()) Log::Info("进入null");
-    const int rank = entry.contains("pm_paiming") ? RankIn(entry["pm_paiming"]) : 0;
+    const int rank = RankOf(entry);
     user_NetWorkPlayData->IsRewardRankPk = rank;
 
     Player().remberWeek = weekEnd;

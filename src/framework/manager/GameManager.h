@@ -111,6 +111,7 @@ private:
 
     Ref<Node> btnOnlyDragon;
     Timer clock;
+    int64_t lastTick = 0;  ///< By the device clock.
     bool askingForTime = false;
 };
 

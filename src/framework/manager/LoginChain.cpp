@@ -18,6 +18,7 @@
 #include "sdk/listeners/OnLoginListener.h"
 #include "sdk/listeners/SDKCallbackListener.h"
 #include "server/Network.h"
+#include "server/protocol/AccountCode.h"
 
 namespace tilewyrm {
 namespace {
@@ -27,10 +28,6 @@ using OrbenoFW::Network;
 using OrbenoSDK::OrbenoApp;
 
 constexpr float kRetrySeconds = 5;
-
-constexpr int kAccepted = 1;
-constexpr int kUnknownAccount = -1;
-constexpr int kAccountExists = -2;
 
 constexpr int kBannerWidth = 320;
 constexpr int kBannerHeight = 50;
@@ -76,10 +73,10 @@ void GameManager::LoginServer(const std::string& uid) {
     const auto onReply = [this, uid](bool ok, const Json& reply) {
         if (!ok) return RetryLater([this, uid] { LoginServer(uid); });
         Log::Info(MaskedText(reply));
-        if (reply.at("code") == kAccepted) {
+        if (reply.at("code") == OrbenoFW::ErrorCode::OK) {
             Log::Info("进入游戏");
             GetServer();
-        } else if (reply.at("code") == kUnknownAccount) {
+        } else if (reply.at("code") == OrbenoFW::AccountCode::kUnknown) {
             Log::Info("登录失败   value  -1  需要注册");
             RetryLater([this, uid] { Register(uid); });
         }
@@ -90,9 +87,9 @@ void GameManager::LoginServer(const std::string& uid) {
 void GameManager::Register(const std::string& uid) {
     Log::Info(std::string("Register") + OrbenoFW::kMask);  // the id is also the password
     const auto onReply = [this, uid](bool ok, const Json& reply) {
-        if (ok && reply.at("code") == kAccepted) return LoginServer(uid);
+        if (ok && reply.at("code") == OrbenoFW::ErrorCode::OK) return LoginServer(uid);
         if (ok) Log::Info("logon Value -1");
-        const bool exists = ok && reply.at("code") == kAccountExists;
+        const bool exists = ok && reply.at("code") == OrbenoFW::AccountCode::kExists;
         RetryLater([this, uid, exists] { exists ? LoginServer(uid) : Register(uid); });
     };
     Network::instance().Register(uid, uid, WhileAlive(this, onReply));
@@ -179,6 +176,7 @@ void GameManager::SetServerData() {
 void GameManager::GetVersion() {
     GetServerTime();
     clock.Cancel();
+    lastTick = Utility::GetDateTimeNow();
     clock = InvokeRepeating(1, 1, [this] { Run(); });
 }
 

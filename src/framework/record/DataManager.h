@@ -9,6 +9,7 @@ namespace tilewyrm {
 class DataManager {
 public:
     static DataManager& instance() { return Engine::Service<DataManager>(); }
+    static DataManager& Instance() { return instance(); }
 
     PlayerData playerData;
 

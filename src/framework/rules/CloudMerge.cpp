@@ -1,5 +1,7 @@
 #include "framework/rules/CloudMerge.h"
 
+#include <algorithm>
+
 namespace tilewyrm {
 namespace {
 
@@ -45,6 +47,8 @@ void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy) {
 
 MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
     record.isVip = copy.isVip = record.isVip || copy.isVip;
+    // An older record, such as the backup, must not have a week paid that the copy has already settled.
+    if (record.remberWeek != 0) record.remberWeek = std::max(record.remberWeek, copy.user_WeekEndTime);
     if (copy.user_Level < record.curLevel || (record.isFinishGuide && !copy.isFinishGuide)) return MergeWinner::Local;
     ForEachSharedField(record, copy, [](auto& local, const auto& cloud) { local = cloud; });
     return MergeWinner::Cloud;

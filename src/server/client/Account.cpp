@@ -6,14 +6,12 @@
 #include "server/client/Reply.h"
 #include "server/host/Config.h"
 #include "server/host/ServerConfig.h"
+#include "server/protocol/AccountCode.h"
 #include "server/protocol/Calendar.h"
 
 namespace tilewyrm::OrbenoFW {
 namespace {
 
-constexpr int kUnknownAccount = -1;
-constexpr int kBadRegistration = -1;
-constexpr int kAccountExists = -2;
 constexpr const char* kFirstServerCode = "s1";
 
 Form MemberParameters(const std::string& uname, Form own) {
@@ -65,8 +63,8 @@ void Network::StoreAccount(const Json& reply, const std::string& uname, const st
     next.scode = std::move(scode);
     next.username = uname;
     next.pwd = pwd;
-    next.country = Read<std::string>(reply, "country");
-    next.continent = Read<std::string>(reply, "continent");
+    next.country = ReadIdOrBlank(reply, "country");
+    next.continent = ReadIdOrBlank(reply, "continent");
     token = Read<std::string>(reply, "t");
     userdata = std::move(next);
 }
@@ -75,8 +73,8 @@ void Network::Login(const std::string& uname, const std::string& pwd, Callback c
     if (pwd.empty()) return Log::Info("密码不能为空");
 
     const auto onReply = [this, uname, pwd](const Json& reply) {
-        if (Read<int>(reply, "code") != kUnknownAccount && CarriesAccount(reply)) {
-            const std::string contact = reply.contains("qq") ? ReadId(reply, "qq") : userdata.kf;
+        if (Read<int>(reply, "code") != AccountCode::kUnknown && CarriesAccount(reply)) {
+            const std::string contact = reply.contains("qq") ? ReadIdOrBlank(reply, "qq") : userdata.kf;
             StoreAccount(reply, uname, pwd, ReadId(reply, "sid"), Read<std::string>(reply, "scode"));
             userdata.kf = contact;
         }
@@ -90,9 +88,9 @@ void Network::Login(const std::string& uname, const std::string& pwd, Callback c
 void Network::Register(const std::string& uname, const std::string& pwd, Callback callback) {
     const auto onReply = [this, uname, pwd](const Json& reply) {
         const int code = Read<int>(reply, "code");
-        if (code == kAccountExists) {
+        if (code == AccountCode::kExists) {
             Log::Info("帐号已存在");
-        } else if (code == kBadRegistration) {
+        } else if (code == AccountCode::kBadData) {
             Log::Info("数据错误，注册失败");
         } else if (CarriesAccount(reply)) {
             StoreAccount(reply, uname, pwd, "1", kFirstServerCode);
@@ -140,7 +138,7 @@ void Network::Login_Server(std::string scode, Callback callback) {
         next.scode = scode;
         next.uid = scode + ReadId(reply, "uid");
         next.secret = Read<std::string>(reply, "secret");
-        if (reply.contains("nickname")) next.nickname = Read<std::string>(reply, "nickname");
+        if (reply.contains("nickname")) next.nickname = ReadIdOrBlank(reply, "nickname");
         userdata = std::move(next);
         return Outcome::Success(reply);
     };
@@ -165,6 +163,7 @@ void Network::GetServerTime(Callback callback) {
         const std::int64_t dayEnd = ReadTime(reply, "dend");
         const std::int64_t weekEnd = ReadTime(reply, "wend");
         cursertime = ReadTime(reply, "systime");
+        reply.update({{"systime", cursertime}, {"dend", dayEnd}, {"wend", weekEnd}});  // They may have come as texts.
         reply["isDayReset"] = UpdatePeriod(day_end, day_end_last, dayEnd, Calendar::kDay);
         reply["isWeekReset"] = UpdatePeriod(week_end, week_end_last, weekEnd, Calendar::kWeek);
         return Outcome::Success(std::move(reply));

@@ -14,7 +14,7 @@ std::optional<Outcome> OnSaveReply(const Json& reply) {
     if (code == ErrorCode::OK) return Outcome::Success(reply);
     if (code != kRefused) return std::nullopt;
 
-    const std::string version = reply.contains("ver") ? ReadId(reply, "ver") : "";
+    const std::string version = reply.contains("ver") ? ReadIdOrBlank(reply, "ver") : "";
     const bool anotherDeviceSaves = version.empty() || version == "1";
     if (anotherDeviceSaves) return Outcome::Failure(ErrorCode::Resubmit);
     return std::nullopt;

@@ -5,7 +5,9 @@
 namespace tilewyrm::OrbenoFW {
 namespace {
 
-std::optional<Outcome> Interpret(const Json& reply, const ReplyHandler& handler) {
+std::optional<Outcome> Interpret(Json reply, const ReplyHandler& handler) {
+    // Callers compare the code with numbers, however the server wrote it.
+    if (const auto code = WholeNumberAt(reply, "code")) reply["code"] = *code;
     try {
         return handler(reply);
     } catch (const Error& error) {
@@ -27,8 +29,12 @@ std::string ReadId(const Json& reply, const char* key) {
     return id.is_number_integer() ? id.dump() : FromJson<std::string>(id);
 }
 
+std::string ReadIdOrBlank(const Json& reply, const char* key) {
+    return Member(reply, key).is_null() ? "" : ReadId(reply, key);
+}
+
 bool HasCode(const Json& reply, int code) {
-    return reply.contains("code") && reply["code"] == code;
+    return WholeNumberAt(reply, "code") == code;
 }
 
 Network::Callback Handle(Network::Callback callback, ReplyHandler handler) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "server/Network.h"
+#include "server/protocol/Numbers.h"
 
 // What the operations share in reading a reply.
 
@@ -17,10 +18,15 @@ inline constexpr int kFewRetries = 5;
 const Json& Member(const Json& reply, const char* key);
 template <class T>
 T Read(const Json& reply, const char* key) {
+    if constexpr (std::is_integral_v<T>) {
+        if (const auto number = WholeNumberAt(reply, key)) return FromJson<T>(*number);
+    }
     return FromJson<T>(Member(reply, key));
 }
 /// An id as text, since servers write them as texts or as whole numbers.
 std::string ReadId(const Json& reply, const char* key);
+/// The same for a member that may be blank, which some servers write as null.
+std::string ReadIdOrBlank(const Json& reply, const char* key);
 
 bool HasCode(const Json& reply, int code);
 

@@ -99,9 +99,7 @@ void Network::GetMail(std::int64_t lastid, Callback callback) {
 void Network::LibaoCard(const std::string& card_code, Callback callback) {
     const std::int64_t cid = GetCurTime();
     const auto onRedeemed = [cid](const Json& reply) {
-        const Json echoed = reply.value("cid", Json());
-        const bool isOurs = echoed == cid || echoed == std::to_string(cid);
-        return isOurs ? Outcome::Success(reply) : Outcome::Failure(ErrorCode::Fail);
+        return WholeNumberAt(reply, "cid") == cid ? Outcome::Success(reply) : Outcome::Failure(ErrorCode::Fail);
     };
     const Form parameters = {{"scode", userdata.scode}, {"userid", userdata.uid}, {"mac", userdata.username},
                              {"code", card_code},       {"pid", kPlatform},       {"cid", std::to_string(cid)}};

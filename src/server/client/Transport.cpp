@@ -65,8 +65,7 @@ Json Network::error_msg(int code) {
 std::int64_t Network::GetCacheTime(const std::string& cachekey) {
     const auto text = ReadCache(cachekey);
     const auto reply = text ? Http_to_JObject(*text, kCachedTime, true) : std::nullopt;
-    const Json time = reply ? reply->value("updtime", Json()) : Json();
-    return time.is_number_integer() ? time.get<std::int64_t>() : 0;
+    return reply ? WholeNumberAt(*reply, "updtime").value_or(0) : 0;
 }
 
 std::string Network::GamePage(const char* path) const {

@@ -27,8 +27,8 @@ public:
     /// From red through yellow to green over `gradientRange`.
     Color EvaluateGradient(float f) const;
 
-    /// When false, the overlay only sets the frame rate. True in debug builds, or where a layout says so.
-#ifdef NDEBUG
+    /// When false, the overlay only sets the frame rate. True in unoptimised builds, or where a layout says so.
+#ifdef __OPTIMIZE__
     bool developmentBuild = false;
 #else
     bool developmentBuild = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "server/bundles/ABManager.h"
 #include "server/extras/ClientSnapshot.h"
+#include "server/protocol/AccountCode.h"
 
 namespace tilewyrm {
 namespace {
@@ -20,8 +21,6 @@ constexpr const char* kUpdateCode = "updatetest";
 constexpr const char* kConfigurationCode = "morvandlev101";
 constexpr const char* kPause = "暂停下载";
 constexpr const char* kResume = "继续下载";
-constexpr int kUnknownAccount = -1;
-constexpr int kAccountExists = -2;
 
 void LogReply(bool /*ok*/, const Json& reply) {
     Log::Info(MaskedText(reply));
@@ -43,7 +42,7 @@ void LogIfOffline(const Json& error) {
 void OnRegistered(bool ok, const Json& reply) {
     if (!ok) return LogIfOffline(reply);
     if (reply.at("code") == ErrorCode::OK) Log::Info("注册并登陆成功");
-    if (reply.at("code") == kAccountExists) Log::Info("密码不正确");
+    if (reply.at("code") == AccountCode::kExists) Log::Info("密码不正确");
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ void NetworkTest::Start() {
 void NetworkTest::LogIn() {
     const auto onReply = [this](bool ok, const Json& reply) {
         if (!ok) return LogIfOffline(reply);
-        if (reply.at("code") != kUnknownAccount) return Log::Info("登陆成功");
+        if (reply.at("code") != AccountCode::kUnknown) return Log::Info("登陆成功");
         Log::Info("登陆失败");
         net.Register(userField->GetText(), pwdField->GetText(), OnRegistered);
     };

@@ -1,12 +1,12 @@
 #include "engine/codec/Digest.h"
+#include "server/protocol/AccountCode.h"
 #include "standin/backend/pages/Pages.h"
 
 namespace tilewyrm::backend {
 namespace {
 
-constexpr int kRegisterBadData = -1;
-constexpr int kRegisterExists = -2;
-constexpr int kLoginUnknown = -1;
+namespace AccountCode = OrbenoFW::AccountCode;
+
 constexpr int kEnterUnknownAccount = -4;
 constexpr int kNicknameTaken = -1;
 constexpr int kNicknameUnknownPlayer = -2;
@@ -38,8 +38,8 @@ std::string UnusedNickname(Visit& visit) {
 Json Register(Visit& visit) {
     const std::string& name = visit.parameters.Text("mname");
     const std::string& password = visit.parameters.Text("pass");
-    if (name.empty() || password.empty()) return Code(kRegisterBadData);
-    if (FindAccount(visit, name)) return Code(kRegisterExists);
+    if (name.empty() || password.empty()) return Code(AccountCode::kBadData);
+    if (FindAccount(visit, name)) return Code(AccountCode::kExists);
 
     // The game uses one guest id as both name and password, so the name is concealed too.
     const std::string salt = Digest::RandomToken();
@@ -54,7 +54,7 @@ Json Login(Visit& visit) {
     }
     const std::string& password = visit.parameters.Text("pass");
     const auto account = FindAccount(visit, visit.parameters.Text("mname"));
-    return account && PasswordMatches(visit, *account, password) ? Welcome() : Code(kLoginUnknown);
+    return account && PasswordMatches(visit, *account, password) ? Welcome() : Code(AccountCode::kUnknown);
 }
 
 Json ServerList(Visit& /*visit*/) {
