@@ -57,6 +57,14 @@ TEST_F(SceneComponents, CoinsFanOutThenFlyToTheTargetWhichPulses) {
     EXPECT_FALSE(coins[2]->img->IsEnabled() || coins[2]->shadow->IsEnabled());
 }
 
+TEST_F(SceneComponents, ACoinWhoseTargetIsGoneVanishes) {
+    GoldEffect& effect = BuildCoins();
+    effect.SetActive(true);
+    effect.endGO->Destroy();
+    Advance(1);
+    EXPECT_FALSE(effect.GetNode().GetAllInChildren<GoldEffectSub>().at(1)->img->IsEnabled());
+}
+
 TEST_F(SceneComponents, ABurstWithoutRiseKeepsAFiniteShadowAndOnlyNamedEffectsSound) {
     const Node& music = Layout::Instantiate("UIPrefab/Common/MusicManager", Scene::Instance().Root());
     const auto playing = [&] {

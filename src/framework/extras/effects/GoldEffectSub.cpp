@@ -58,6 +58,7 @@ void GoldEffectSub::Start() {
 }
 
 void GoldEffectSub::FlyToTarget() {
+    if (!endGO) return Arrive();  // The target's screen has gone.
     Node& coin = GetNode();
     const Vec2 target = TweenExt::Copy(endGO->Position());
     Tweens::Scale(coin, kFlyingScale, duration / 2);

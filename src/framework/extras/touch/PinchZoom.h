@@ -23,11 +23,6 @@ public:
     Vec2 _touchPos{0};
     float _touchLength = 0;
 
-    // Room for panning and for the mouse, which the pinch itself does not use.
-    bool _isMousePressed = false;
-    Vec2 _midPoint{0}, _startMid{0}, _startMouse{0}, aPos1{0}, aPos2{0};
-    float _x = 0, _y = 0, _pressTime = 0;
-
 private:
     void Start() override;
     void Update() override { CheckMovingForMobile(); }
