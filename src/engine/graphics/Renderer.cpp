@@ -1,8 +1,8 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Margins.h"
 #include "engine/graphics/Painter.h"
-#include "engine/layout/Theme.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 
@@ -11,8 +11,6 @@ namespace {
 
 /// The picture cache may grow to this many windows' worth of pixels.
 constexpr size_t kCachedWindows = 8;
-/// The theme's colour for what the stage leaves of the window.
-constexpr std::string_view kMarginColor = "night";
 
 SDL_Renderer* Checked(SDL_Renderer* made) {
     if (!made) throw Error("cannot draw: {}", SDL_GetError());
@@ -61,7 +59,7 @@ void Renderer::ListScene() {
 
     const Screen& screen = Screen::Instance();
     const Rect window{Vec2(0), screen.WindowSize()};
-    painter.Fill(window, Theme::Instance().GetColor(kMarginColor), {.clip = window});
+    PaintMargins(painter);
 
     const Node& root = Scene::Instance().Root();
     const Rect stage = screen.WorldToWindow().Apply(root.LocalRect()).Intersection(window);

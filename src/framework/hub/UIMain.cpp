@@ -53,6 +53,7 @@ void UIMain::Load(const Props& props) {
 void UIMain::OnCreateUI() {
     Top = Bind<Node>("Top");
     btnSetting = Bind<Button>("Top/btnSetting");
+    settingLock = Bind<Node>("Top/btnSetting/lock");
     txtRations = Bind<Text>("Top/btnRations/txtRations");
     btnCoin = Bind<Button>("Top/btnCoin");
     txtcoin = Bind<Text>("Top/btnCoin/txtcoin");
@@ -126,6 +127,7 @@ void UIMain::ApplyGates() {
     btnCoin->SetInteractable(HubGates::IsTabOpen(HubTab::kShop, level));
     btnPhysical->SetInteractable(HubGates::AreLivesAndSettingsOpen(level));
     btnSetting->SetInteractable(HubGates::AreLivesAndSettingsOpen(level));
+    settingLock->SetActive(!btnSetting->IsInteractable());
     for (int tab = 0; tab < HubTab::kCount; ++tab) {
         toggles[tab]->SetInteractable(HubGates::IsTabOpen(tab, level));
         tabLocks[tab]->SetActive(HubGates::IsLockShown(tab, level));

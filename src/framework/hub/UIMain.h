@@ -71,6 +71,7 @@ private:
 
     Node* Top = nullptr;
     Button* btnSetting = nullptr;
+    Node* settingLock = nullptr;
     Text* txtRations = nullptr;
     Button* btnCoin = nullptr;
     Text* txtcoin = nullptr;
