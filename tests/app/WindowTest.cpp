@@ -27,7 +27,7 @@ export DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 tilewyrm --data data --size 900x640 --locale en-US 2>log &
 game=$!
 until window=$(xdotool search --onlyvisible --name '^Tilewyrm$'); do pause; done
-until [ "$(colours)" -gt 1000 ]; do pause; done
+until [ "$(colours)" -gt 10000 ]; do pause; done
 echo drawn
 
 until logged 'network.userdata.nickname'; do pause; done
