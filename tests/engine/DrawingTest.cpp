@@ -74,6 +74,18 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything)
     }
 }
 
+TEST_F(DrawingTest, AWideWindowsMarginsAreDrawnOnceAndLeftAlone) {
+    Offscreen wide({800, 480});
+    Node& page = Build(R"({"size": [4000, 1920], "Image": {"color": "#0000ff"}})");
+    wide.Draw();
+    for (const float side : {-1, 1}) {
+        const Color frame = wide.ColorAt({side * 734, 0});
+        EXPECT_GT(frame.r, frame.b) << "the wooden edge";
+    }
+    page.SetActive(false);
+    EXPECT_EQ(wide.Draw(), 360 * 480) << "the stage alone";
+}
+
 TEST_F(DrawingTest, APopInRasterisesNothingAnew) {
     Node& screen = Build(kBusyScreen);
     picture.Draw();
