@@ -29,8 +29,8 @@ constexpr float kFallTime = 0.5f;
 constexpr Color kHarmColor = Color::Rgb(0xff0000);
 constexpr float kHarmTime = 1;
 constexpr float kHarmRise = 100;
-/// Keeps the two numbers of a combo apart.
-constexpr float kHarmSidestep = 230;
+/// Keeps the two numbers of a combo apart, however many digits they have.
+constexpr Vec2 kHarmSidestep{130, 160};
 
 // A bigger body throws bigger fire, and makes a bigger splash when it is hit.
 float ProjectileScale(int bodyLevel) {
@@ -153,10 +153,11 @@ void ItemDragonBattle::FloatText(const std::string& message) {
     Node& label = text.GetNode();
     text.SetText(message);
     text.SetColor(kHarmColor);
-    label.SetLocalPosition(harmInitPos + Vec2(busy ? Forward() * kHarmSidestep : 0, 0));
+    const Vec2 start = busy ? harmInitPos + Vec2(Forward(), 1) * kHarmSidestep : harmInitPos;
+    label.SetLocalPosition(start);
     label.SetActive(true);
     Tweens::Fade(text, 0, kHarmTime).SetEase(Ease::InQuart);
-    Tweens::LocalMoveY(label, harmInitPos.y + kHarmRise, kHarmTime).OnComplete([&label] { label.SetActive(false); });
+    Tweens::LocalMoveY(label, start.y + kHarmRise, kHarmTime).OnComplete([&label] { label.SetActive(false); });
 }
 
 }  // namespace tilewyrm
