@@ -24,6 +24,10 @@ desktop=$!
 read -r number <display
 export DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
+# The desktop bus library, which SDL loads for a window, keeps a buffer to the end.
+echo leak:libdbus >leaks
+export LSAN_OPTIONS=suppressions=$PWD/leaks
+
 tilewyrm --data data --size 900x640 --locale en-US 2>log &
 game=$!
 until window=$(xdotool search --onlyvisible --name '^Tilewyrm$'); do pause; done
