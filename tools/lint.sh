@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 status=0
 
-find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find src tools tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror || status=1
 
 # A folder includes only the folders before it.

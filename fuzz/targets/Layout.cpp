@@ -1,0 +1,71 @@
+// A layout, such as a bundle may hold, with all of the game's components at hand. What it builds is run, tapped and
+// drawn.
+
+#include "engine/layout/Layout.h"
+
+#include <optional>
+
+#include "Harness.h"
+#include "app/Game.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/input/Pointer.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/Offscreen.h"
+
+namespace tilewyrm::fuzz {
+namespace {
+
+/// A game without a scene, on a very small screen.
+struct Stage {
+    Stage() { HttpClient::Instance().ConnectTo({"127.0.0.1", 1}); }
+
+    Game game{{.dataFolder = EngineSetup().dataFolder, .locale = "en-US"}};
+    Offscreen picture{{54, 96}};
+    int uses = 0;
+};
+
+/// An engine keeps every layout that it has read, but a new one for each input would spend the time loading fonts.
+Stage& CurrentStage() {
+    constexpr int kMostUses = 200;
+    static std::optional<Stage>& stage = *new std::optional<Stage>;  // Never ended: the statics that it uses go first.
+    if (!stage || ++stage->uses > kMostUses) stage.emplace();
+    return *stage;
+}
+
+}  // namespace
+
+std::vector<std::string> Seeds() {
+    std::vector<std::string> seeds;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(FindResourceFolder() / "UIPrefab")) {
+        if (file.is_regular_file()) seeds.push_back(JsonText(ReadJsonFile(file)));
+    }
+    return seeds;
+}
+
+void Try(const std::string& input) {
+    Stage& stage = CurrentStage();
+    Node& root = Scene::Instance().Root();
+    const auto before = root.Children();
+    try {
+        Layout::InstantiateText(input, "fuzz.json", root);
+    } catch (const Error&) {
+        return Require(root.Children() == before, "a faulty layout leaves nothing behind");
+    }
+
+    Engine& engine = stage.game.GetEngine();
+    engine.Step(0.1f);
+    Pointer::Instance().MoveTo({0, 0});
+    Pointer::Instance().Press();
+    Pointer::Instance().Release();
+    engine.Step(1);
+    stage.picture.Draw();
+    for (Node* top : root.Children()) {
+        if (std::ranges::count(before, top) == 0) top->Destroy();
+    }
+    engine.Step(0);
+}
+
+}  // namespace tilewyrm::fuzz
