@@ -3,29 +3,21 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <deque>
-#include <map>
 
 #include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
 #include "server/Network.h"
-#include "standin/backend/Backend.h"
 #include "standin/sdk/SdkCallLog.h"
 #include "support/EngineTest.h"
-#include "support/ScriptedServer.h"
+#include "support/StagedServer.h"
 
 namespace tilewyrm {
 
-/// The game manager with the desktop SDK and the local server's pages, whose answers a test can overrule.
-/// Requests go by short names: login, reg, list, enter, load, save, time, rank.
+/// The game manager with the desktop SDK and a server whose answers a test can overrule.
 class GameManagerFixture : public EngineTest {
 protected:
-    /// As a scripted answer: a reply that fails the client's check.
-    static constexpr const char* kBroken = "broken";
-    /// As a scripted answer: an error page, after which the client waits and sends the request again.
-    static constexpr const char* kUnavailable = "unavailable";
-
-    GameManagerFixture();
+    static constexpr const char* kBroken = StagedServer::kBroken;
+    static constexpr const char* kUnavailable = StagedServer::kUnavailable;
 
     /// Ends the game without saving, and starts it again `secondsLater` on the same data folder.
     void Launch(int64_t secondsLater = 0);
@@ -35,26 +27,19 @@ protected:
     void Save();
 
     /// The requests since the last call.
-    std::vector<std::string> Requests();
+    std::vector<std::string> Requests() { return server.TakeRequests(); }
     NetWorkPlayData CopyOnServer();
 
     static GameManager& Manager() { return GameManager::instance(); }
     static OrbenoFW::Network& Net() { return OrbenoFW::Network::instance(); }
 
-    /// Answers that are given, in turn, before the local server gets that request again. Change it between frames.
-    std::map<std::string, std::deque<std::string>> script;
     /// Seconds that have passed on the device since the launch without the game seeing them.
     std::atomic<int64_t> slept = 0;
+    StagedServer server{data.Path()};
+    decltype(server.script)& script = server.script;
     std::string locale = "en-US";
     std::optional<SdkCallLog> sdkCalls;
     std::vector<int> rewardsOffered;
-
-private:
-    ScriptedServer::Response Answer(const ScriptedServer::Request& request);
-
-    backend::BackendOptions options;
-    backend::Backend backend;
-    std::optional<ScriptedServer> server;
 };
 
 }  // namespace tilewyrm

@@ -92,15 +92,20 @@ Node& Driver::Resolve(std::string_view path) const {
     return *node;
 }
 
-void Driver::Press(Node& node) {
-    if (!node.IsActiveInHierarchy()) throw Error("{} is hidden", node.Path());
+bool Driver::Reach(Node& node) {
+    if (!node.IsActiveInHierarchy()) return false;
     if (auto* view = node.GetInParents<ScrollView>(); view && node.IsWithin(view->Content()))
         view->ScrollIntoView(node);
-    const Vec2 centre = node.WorldRect().Centre();
-    if (Node* hit = Pointer::NodeAt(centre); !Reaches(hit, node)) {
+    return Reaches(Pointer::NodeAt(node.WorldRect().Centre()), node);
+}
+
+void Driver::Press(Node& node) {
+    if (!node.IsActiveInHierarchy()) throw Error("{} is hidden", node.Path());
+    if (!Reach(node)) {
+        const Node* hit = Pointer::NodeAt(node.WorldRect().Centre());
         throw Error("{} takes the pointer at {}", hit ? hit->Path() : "nothing", node.Path());
     }
-    PressAt(centre);
+    PressAt(node.WorldRect().Centre());
 }
 
 void Driver::PressAt(Vec2 world) {

@@ -33,6 +33,8 @@ public:
     void RunFrames(int64_t count);
     /// The node at a screen's name and a path below it; of several screens of that name, the topmost that is shown.
     Node& Resolve(std::string_view path) const;
+    /// Scrolls a node into view, and tells whether a press on its centre would reach it.
+    bool Reach(Node& node);
     /// Scrolls a node into view and presses on its centre; throws, pressing nothing, if the press would not reach it.
     void Press(Node& node);
     void PressAt(Vec2 world);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/GameTest.h"
+#include "support/RandomPlayer.h"
+#include "support/StagedServer.h"
+
+namespace tilewyrm {
+
+/// The whole game against a server that can be made to fail. At the end, no log may hold a credential.
+class HardshipTest : public GameTest {
+protected:
+    HardshipTest();
+    ~HardshipTest() override;
+
+    /// Quits the running game, if any, and starts one against `server`; no frame has run yet.
+    void LaunchStaged();
+    /// Runs frames until the server has told the game its time; throws if it never does.
+    void AwaitLogin();
+    /// Takes the errors that the client is meant to log for a reply that fails its check, and gives the others.
+    std::vector<std::string> TakeOtherErrors();
+
+    StagedServer server{data.Path()};
+};
+
+}  // namespace tilewyrm
