@@ -47,7 +47,9 @@ void GameManager::GetServerTime() {
     askingForTime = true;
     Network::instance().GetServerTime(WhileAlive(this, [this](bool ok, const Json& reply) {
         askingForTime = false;
-        if (ok) OnServerTime(reply);
+        if (ok) return OnServerTime(reply);
+        // Once the clock is set, the tick asks again by itself.
+        if (!isStar) RetryLater([this] { GetServerTime(); });
     }));
 }
 
