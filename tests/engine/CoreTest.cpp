@@ -43,6 +43,9 @@ TEST(Json, SurvivesEndlessNesting) {
     EXPECT_FALSE(ParseJson(std::string(kDepth, '[') + std::string(kDepth, ']')));
     EXPECT_FALSE(ParseCbor(std::string(kDepth, '\x81')));
     EXPECT_FALSE(ParseCbor(std::string(kDepth, '\x7f')));
+    std::string withEmptyChunks;
+    while (withEmptyChunks.size() < kDepth) withEmptyChunks += "\x7f\x60";
+    EXPECT_FALSE(ParseCbor(withEmptyChunks));
 }
 
 TEST(Utf8, RoundTripsAndReplacesBadBytes) {

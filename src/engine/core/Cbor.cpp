@@ -22,11 +22,11 @@ private:
     int depth = 0;
 };
 
-/// Strings of indefinite length nest without telling the reader, one marker byte for each level.
+/// Strings of indefinite length nest without telling the reader, one marker byte for each level. Empty
+/// chunks can stand between the markers, so all are counted; a save holds a handful at the most.
 bool NestsStrings(std::string_view bytes) {
-    const auto isMarker = [](char byte, char) { return byte == '\x5f' || byte == '\x7f'; };
     constexpr int kMostMarkers = 1024;
-    return std::search_n(bytes.begin(), bytes.end(), kMostMarkers, '\0', isMarker) != bytes.end();
+    return std::ranges::count_if(bytes, [](char byte) { return byte == '\x5f' || byte == '\x7f'; }) > kMostMarkers;
 }
 
 }  // namespace
