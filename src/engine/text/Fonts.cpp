@@ -123,3 +123,8 @@ Font& Fonts::At(size_t index) {
 }
 
 }  // namespace tilewyrm
+
+/// Fontconfig keeps its configuration through offsets instead of pointers, which LeakSanitizer takes for a leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
