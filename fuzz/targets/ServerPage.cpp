@@ -40,13 +40,18 @@ public:
 private:
     backend::BackendOptions options = ServerSetup();
     backend::Backend server{options};
-    Form known = {{"host", "s6.example"}, {"time", "1"}, {"mname", "ann"}, {"pass", "pw"}, {"lver", Digest::Md5(options.loginVersion)}};
+    Form known = {{"host", "s6.example"},
+                  {"time", "1"},
+                  {"mname", "ann"},
+                  {"pass", "pw"},
+                  {"lver", Digest::Md5(options.loginVersion)}};
 };
 
 }  // namespace
 
 std::vector<std::string> Seeds() {
-    const std::string board = R"("sid": "s61", "pmtype": 18999, "country": "", "continent": "", "ceng": 5, "end": 345600,
+    const std::string board =
+        R"("sid": "s61", "pmtype": 18999, "country": "", "continent": "", "ceng": 5, "end": 345600,
         "count": 10, "start": 0, "needsum": 1, "ext1": "Ann", "ext2": "[1]", "icon": 1, "iconk": 0)";
     const std::pair<const char*, std::string> requests[] = {
         {"/user.html?act=reg", R"("mname": "bob", "pass": "pw")"},
@@ -83,7 +88,8 @@ void Try(const std::string& input) {
     Form form;
     // Unescaping lets a JSON text stand for any bytes.
     for (const auto& item : request->items()) {
-        form[item.key()] = item.value().is_string() ? Url::Unescape(item.value().get<std::string>()) : JsonText(item.value());
+        form[item.key()] =
+            item.value().is_string() ? Url::Unescape(item.value().get<std::string>()) : JsonText(item.value());
     }
     client.Send(form["page"], form);
 }

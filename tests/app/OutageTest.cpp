@@ -40,7 +40,9 @@ protected:
 
     /// Shows that the server holds all progress, by taking the local files away.
     void ExpectToComeBackFromTheCloud() {
-        const auto progress = [] { return std::tuple(Player().curLevel, Player().coin, Player().pkScore, Player().AttributesNums); };
+        const auto progress = [] {
+            return std::tuple(Player().curLevel, Player().coin, Player().pkScore, Player().AttributesNums);
+        };
         const auto before = progress();
         Quit();
         for (const char* file : {"Data.txt", "Databak.txt"}) remove(data.Path() / file);

@@ -53,6 +53,7 @@ protected:
         Do("set isFinishGuide true");
         Do(fmt::format("set curLevel {}", AnyOf({4, 6, 9, 14, 60, 61, 444, 445})));
         Do(fmt::format("set coin {}", AnyOf({0, 150, 5000})));
+        for (const char* prop : {"back", "tips", "refsh"}) Do(fmt::format("set {}PropCount {}", prop, AnyOf({0, 1})));
     }
 
     void ChangeWeather() {

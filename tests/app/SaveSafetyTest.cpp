@@ -101,7 +101,8 @@ TEST_F(SaveSafetyTest, AFullDiskLeavesTheOldSaveWholeAndTheGameRunning) {
         ++Player().coin;
         Quit();
     }
-    EXPECT_THAT(log.TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::StartsWith("cannot write"))));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::StartsWith("cannot write"))));
     EXPECT_EQ(ReadFile(data.Path() / "Data.txt"), old);
     EXPECT_FALSE(exists(data.Path() / "Data.txt.tmp"));
 

@@ -17,7 +17,8 @@ HardshipTest::~HardshipTest() {
         const std::string all = fmt::format("{}", fmt::join(*lines, "\n"));
         for (const std::string& secret : server.credentials) {
             const size_t place = all.find(secret);
-            if (place != std::string::npos) ADD_FAILURE() << "a log shows a secret: " << all.substr(all.rfind('\n', place) + 1, 200);
+            if (place != std::string::npos)
+                ADD_FAILURE() << "a log shows a secret: " << all.substr(all.rfind('\n', place) + 1, 200);
         }
     }
 }

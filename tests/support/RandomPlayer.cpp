@@ -21,9 +21,12 @@ constexpr int kMostTapsHome = 300;
 constexpr int kTileTapsPerWhim = 12;
 
 /// The best first. A level is left through its settings, by the button that elsewhere asks for feedback.
-constexpr std::array kWaysOut = {"btnQuit", "btnHome", "btnGiveUp", "btnFeedback", "btnClose", "btnCancel", "btnSetting"};
-constexpr std::array kWaysOn = {"btnStart", "btnFight", "btnContinue", "btnPlayOn", "btnClose", "btnReturn", "btnTips", "btnRefresh"};
-constexpr std::array kTexts = {"", " ", "Ann", "龙之谷🐉", "12", "<color=#ff0000>|&&|%s{}'\"", "a very long name, longer than any field is"};
+constexpr std::array kWaysOut = {"btnQuit",  "btnHome",   "btnGiveUp", "btnFeedback",
+                                 "btnClose", "btnCancel", "btnSetting"};
+constexpr std::array kWaysOn = {"btnStart", "btnFight",  "btnContinue", "btnPlayOn",
+                                "btnClose", "btnReturn", "btnTips",     "btnRefresh"};
+constexpr std::array kTexts = {
+    "", " ", "Ann", "龙之谷🐉", "12", "<color=#ff0000>|&&|%s{}'\"", "a very long name, longer than any field is"};
 
 void ListControls(const Node& parent, std::vector<Node*>& controls) {
     for (Node* node : parent.Children()) {
@@ -36,7 +39,8 @@ void ListControls(const Node& parent, std::vector<Node*>& controls) {
 }
 
 auto RankAsWayOut(const Node* control) {
-    const bool leadsIn = (control->Name() == "btnFeedback" || control->Name() == "btnSetting") && LevelCtroller::Instance().Tiles().empty();
+    const bool leadsIn = (control->Name() == "btnFeedback" || control->Name() == "btnSetting") &&
+                         LevelCtroller::Instance().Tiles().empty();
     return leadsIn ? kWaysOut.end() : std::ranges::find(kWaysOut, control->Name());
 }
 
@@ -100,7 +104,8 @@ std::vector<Node*> RandomPlayer::ShuffledControls() {
     ListControls(Scene::Instance().Root(), controls);
     random.Shuffle(controls);
     // Left to chance, most taps would go to the dialogs with the most buttons, and few to levels and battles.
-    if (OneIn(3)) std::ranges::stable_partition(controls, [](Node* node) { return std::ranges::count(kWaysOn, node->Name()); });
+    if (OneIn(3))
+        std::ranges::stable_partition(controls, [](Node* node) { return std::ranges::count(kWaysOn, node->Name()); });
     return controls;
 }
 

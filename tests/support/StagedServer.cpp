@@ -40,7 +40,8 @@ std::string Scrambled(Json reply) {
 StagedServer::StagedServer(const std::filesystem::path& dataFolder)
     : options(OnTheDeviceClock(backend::BackendOptions::For(FindResourceFolder(), dataFolder))), backend(options) {
     const Settings keys(FindResourceFolder(), dataFolder, "keys");
-    for (const char* key : {"signingKey", "saveBlobPassword", "bundleKey", "streamKey"}) credentials.insert(keys.Text(key));
+    for (const char* key : {"signingKey", "saveBlobPassword", "bundleKey", "streamKey"})
+        credentials.insert(keys.Text(key));
 }
 
 void StagedServer::Connect() {
