@@ -39,7 +39,7 @@ void FullFrameWithTenTweens(benchmark::State& state) {
 }
 BENCHMARK(FullFrameWithTenTweens)->Unit(benchmark::kMillisecond);
 
-/// The ratio is the pixels drawn and the allocations made in a frame.
+/// The work is the pixels drawn and the allocations made in a frame.
 void StillScreen(benchmark::State& state) {
     BareEngine bare;
     Offscreen picture(kBenchWindow);
@@ -54,7 +54,7 @@ void StillScreen(benchmark::State& state) {
         work += picture.Draw();
         work += AllocationCount() - before;
     }
-    ReportRatio(state, static_cast<double>(work) / state.iterations(), 0);
+    Report(state, "work", static_cast<double>(work) / state.iterations(), 0);
 }
 BENCHMARK(StillScreen)->Unit(benchmark::kMicrosecond);
 
@@ -75,7 +75,7 @@ void UpdateIsLinearInActiveNodes(benchmark::State& state) {
         many += frames(true, kFactor);
         few += frames(false, kFactor * kFactor);
     }
-    ReportRatio(state, many / few, 2);
+    Report(state, "ratio", many / few, 2);
 }
 BENCHMARK(UpdateIsLinearInActiveNodes)->Unit(benchmark::kMillisecond);
 

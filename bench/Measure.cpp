@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -37,22 +38,37 @@ double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void ReportRatio(benchmark::State& state, double ratio, double bar) {
-    state.counters["ratio"] = ratio;
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.at((values.size() * percent + 99) / 100 - 1);
+}
+
+void Report(benchmark::State& state, const char* unit, double figure, double bar) {
+    state.counters[unit] = figure;
     state.counters["bar"] = bar;
-    state.SetLabel(ratio <= bar ? "within the bar" : "OVER THE BAR");
+    state.SetLabel(figure <= bar ? kWithinTheBar : "OVER THE BAR");
+}
+
+void ReportTimes(benchmark::State& state, double seconds, double yardstickSeconds, double bar) {
+    state.counters["measured_ms"] = 1000 * seconds;
+    state.counters["yardstick_ms"] = 1000 * yardstickSeconds;
+    Report(state, "ratio", seconds / yardstickSeconds, bar);
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Unit(benchmark::kSecond);
 }
 
 void Compare(benchmark::State& state, double bar, const std::function<void()>& measured,
              const std::function<void()>& yardstick) {
     measured();
     yardstick();
-    double measuredSeconds = 0, yardstickSeconds = 0;
+    std::vector<double> measuredSeconds, yardstickSeconds;
     for (auto _ : state) {
-        measuredSeconds += Seconds(measured);
-        yardstickSeconds += Seconds(yardstick);
+        measuredSeconds.push_back(Seconds(measured));
+        yardstickSeconds.push_back(Seconds(yardstick));
     }
-    ReportRatio(state, measuredSeconds / yardstickSeconds, bar);
+    ReportTimes(state, Percentile(measuredSeconds, 50), Percentile(yardstickSeconds, 50), bar);
 }
 
 size_t AllocationCount() {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/Surface.h"
@@ -12,20 +12,29 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// Machines are noisy, so every benchmark reports a `ratio` of two things measured in turns within one run, beside the
-// `bar` that the ratio should stay under.
+// Every benchmark reports a figure beside the `bar` that it should stay under. Machines differ and are noisy, so for a
+// time the figure is a `ratio` of two things measured in turns within one run.
 
 namespace tilewyrm {
 
 constexpr Pixels kBenchWindow{540, 960};
 constexpr float kBenchFrame = 1 / 60.f;
+constexpr char kWithinTheBar[] = "within the bar";
 
 /// The wall-clock seconds that some work takes.
 double Seconds(const std::function<void()>& work);
 
-void ReportRatio(benchmark::State& state, double ratio, double bar);
+/// The least of the values that this many percent of them do not exceed.
+double Percentile(std::vector<double> values, int percent);
 
-/// Runs both in turns, and reports the first one's time as a multiple of the second's.
+void Report(benchmark::State& state, const char* unit, double figure, double bar);
+/// Reports the first time as a multiple of the second.
+void ReportTimes(benchmark::State& state, double seconds, double yardstickSeconds, double bar);
+
+/// For a benchmark that takes its own time.
+void Once(benchmark::internal::Benchmark* benchmark);
+
+/// Runs both in turns, and reports the first one's median time as a multiple of the second's.
 void Compare(benchmark::State& state, double bar, const std::function<void()>& measured,
              const std::function<void()>& yardstick);
 

@@ -54,14 +54,20 @@ std::vector<int> Plan(Aim aim) {
 void Play(Driver& driver, Aim aim) {
     // A level screen that has only just been loaded builds its board on its first frame.
     driver.RunFrames(1);
-    for (const int slot : Plan(aim)) {
-        const Json answer = driver.Run(fmt::format("tile {}", slot));
-        if (!answer["ok"]) throw Error("tile {}: {}", slot, answer["error"].get<std::string>());
-    }
+    for (const int slot : Plan(aim)) TapTile(driver, slot);
     driver.RunFrames(kSettleFrames);
 }
 
 }  // namespace
+
+std::vector<int> WinningTaps() {
+    return Plan(Aim::Win);
+}
+
+void TapTile(Driver& driver, int slot) {
+    const Json answer = driver.Run(fmt::format("tile {}", slot));
+    if (!answer["ok"]) throw Error("tile {}: {}", slot, answer["error"].get<std::string>());
+}
 
 void Win(Driver& driver) {
     Play(driver, Aim::Win);

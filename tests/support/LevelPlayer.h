@@ -6,6 +6,10 @@
 /// covers to plan its taps, and throws when it finds no way.
 namespace tilewyrm::LevelPlayer {
 
+/// The slots whose tiles, tapped in this order, clear the board.
+std::vector<int> WinningTaps();
+void TapTile(Driver& driver, int slot);
+
 /// Clears the board, and waits until the last triple has vanished and the won screen has opened.
 void Win(Driver& driver);
 
