@@ -32,7 +32,7 @@ void Camera::Render() const {
     const Vec2 size = SizeOf(surface);
     const DrawState state{
         Transform::From(Vec2(0), 0, size) * LocalToView(), size / GetNode().Size(), {}, {Vec2(0), size}};
-    Renderer(SDL_CreateSoftwareRenderer(&surface), true).DrawChildren(GetNode(), state);
+    Renderer(surface).DrawChildren(GetNode(), state);
 }
 
 }  // namespace tilewyrm

@@ -4,9 +4,11 @@
 
 #include <vector>
 
-#include "engine/graphics/PictureCache.h"
+#include "engine/graphics/Picture.h"
 
 namespace tilewyrm {
+
+class DrawTarget;
 
 /// One thing to draw, in window pixels.
 struct DrawCommand {
@@ -14,7 +16,7 @@ struct DrawCommand {
 
     Shape shape = Shape::Upright;
     /// Null for plain colour.
-    const Picture* picture = nullptr;
+    Picture* picture = nullptr;
     SDL_Color color{};
     /// Upright and Turned: the rectangle, and the degrees by which it is turned clockwise about its centre.
     SDL_FRect place{};
@@ -24,7 +26,7 @@ struct DrawCommand {
     int vertexCount = 0;
     /// The pixels that it may touch, already clipped.
     SDL_Rect bounds{};
-    /// Whether the bounds cut something off. Commands that need no clip of their own are drawn in one batch.
+    /// Whether the bounds cut something off.
     bool clipped = false;
     /// Equal for commands that give the same pixels.
     uint64_t fingerprint = 0;
@@ -38,7 +40,7 @@ struct DisplayList {
     std::vector<SDL_Vertex> vertices;
 
     /// Draws the part of the picture that lies in `area`.
-    void Render(SDL_Renderer& renderer, const SDL_Rect& area) const;
+    void Render(DrawTarget& target, const SDL_Rect& area) const;
 };
 
 }  // namespace tilewyrm

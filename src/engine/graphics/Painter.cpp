@@ -8,12 +8,12 @@ namespace tilewyrm {
 namespace {
 
 constexpr float kMaxPictureSide = 4096;
-/// SDL allocates for the whole of a scaled picture however little of it shows, and counts pixels in 16 bits.
+/// In software, places are counted in 16 bits.
 constexpr float kMaxDrawnSide = 12000;
 constexpr float kLeastAlpha = 1 / 255.f;
 constexpr float kLeastAngle = 0.05f;
-/// The software renderer rounds a turned picture outwards by up to this many pixels.
-constexpr float kTurnedMargin = 3;
+/// The smooth edge of a turned picture reaches this many pixels beyond it.
+constexpr float kTurnedMargin = 1;
 
 SDL_Color ToSdl(Color color) {
     const uint32_t packed = color.Packed();
@@ -41,13 +41,13 @@ void Painter::Fill(const Rect& rect, Color color, const DrawState& state) {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const DrawState& state,
                          const Rect& crop) {
     if (!sprite) return;
-    DrawPicture(Hash(sprite.Id(), crop), rect, color, state, [&](Pixels size) { return sprite.Rasterise(size, crop); });
+    DrawPicture(Hash(sprite.Id(), crop), rect, color, state, [=](Pixels size) { return sprite.Rasterise(size, crop); });
 }
 
 // The slices are put together once, because plain copies are what the software renderer does fast.
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color color,
                          const DrawState& state) {
-    DrawPicture(Hash(sprite.Id(), borderScale, state.detail), rect, color, state, [&](Pixels size) {
+    DrawPicture(Hash(sprite.Id(), borderScale, state.detail), rect, color, state, [=](Pixels size) {
         const Border border = sprite.GetBorder();
         // On an axis where the whole sprite does not fit, or has no border, it is simply scaled.
         Vec2 scale = state.detail * borderScale;
@@ -82,7 +82,7 @@ void Painter::DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& s
     if (!IsDrawable(extent, state.clip)) return;
     if (sprite) {
         command.picture = &PictureOf(Hash(sprite.Id()), PixelsFor(sprite.NativeSize(), state), false,
-                                     [&](Pixels size) { return sprite.Rasterise(size); });
+                                     [=](Pixels size) { return sprite.Rasterise(size); });
     }
     Add(command, {extent.min - 1.f, extent.max + 1.f}, state.clip, shape);
 }
@@ -96,7 +96,7 @@ bool Painter::IsVisible(const Rect& rect, Color color, const DrawState& state) {
            IsDrawable(state.transform.Apply(rect), state.clip);
 }
 
-void Painter::AddQuad(const Picture* picture, const Rect& rect, Color color, const DrawState& state) {
+void Painter::AddQuad(Picture* picture, const Rect& rect, Color color, const DrawState& state) {
     const Transform& transform = state.transform;
     const Vec2 centre = transform.Apply(rect.Centre());
     Vec2 size = rect.Size() * Vec2(Length(transform.x), Length(transform.y));

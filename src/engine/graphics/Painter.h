@@ -26,7 +26,8 @@ public:
     /// Without a sprite, the triangles have their vertices' colours alone.
     void DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& sprite = {});
 
-    /// Draws what `rasterise(Pixels)` makes, calling it once for each `content` and size.
+    /// Draws what `rasterise(Pixels)` makes, calling it once for each `content` and size. That call comes later in
+    /// the frame and on any thread, so it must hold copies of the caller's locals.
     template <class Rasterise>
     void DrawPicture(Hash content, const Rect& rect, Color color, const DrawState& state, Rasterise rasterise) {
         if (!IsVisible(rect, color, state)) return;
@@ -37,17 +38,19 @@ public:
 
 private:
     template <class Rasterise>
-    const Picture& PictureOf(Hash content, Pixels size, bool mirrored, Rasterise rasterise) {
+    Picture& PictureOf(Hash content, Pixels size, bool mirrored, Rasterise rasterise) {
         const uint64_t key = content.Add(size, mirrored).Value();
-        if (const Picture* known = pictures.Find(key)) return *known;
-        const Surface pixels = rasterise(size);
-        if (mirrored) Mirror(*pixels);
-        return pictures.Add(key, *pixels);
+        if (Picture* known = pictures.Find(key)) return *known;
+        return pictures.Add(key, size, [=](Pixels wanted) {
+            Surface pixels = rasterise(wanted);
+            if (mirrored) Mirror(*pixels);
+            return pixels;
+        });
     }
 
     static Pixels PixelsFor(Vec2 units, const DrawState& state);
     static bool IsVisible(const Rect& rect, Color color, const DrawState& state);
-    void AddQuad(const Picture* picture, const Rect& rect, Color color, const DrawState& state);
+    void AddQuad(Picture* picture, const Rect& rect, Color color, const DrawState& state);
     void Add(DrawCommand& command, const Rect& extent, const Rect& clip, Hash shape);
 
     DisplayList& list;

@@ -1,10 +1,9 @@
 #include "engine/graphics/PictureCache.h"
 
-#include <SDL_render.h>
-
 #include <algorithm>
 
-#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 
 namespace tilewyrm {
 namespace {
@@ -16,25 +15,31 @@ size_t BytesOf(const Picture& picture) {
 
 }  // namespace
 
-const Picture* PictureCache::Find(uint64_t key) {
+Picture* PictureCache::Find(uint64_t key) {
     const auto found = pictures.find(key);
     if (found == pictures.end()) return nullptr;
     found->second.lastUsed = frame;
     return &found->second;
 }
 
-const Picture& PictureCache::Add(uint64_t key, SDL_Surface& pixels) {
-    // A streaming texture is never run-length encoded, which the software renderer would redo at every change of tint.
-    SDL_Texture* texture =
-        SDL_CreateTexture(&renderer, pixels.format->format, SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h);
-    if (!texture) throw Error("{}", SDL_GetError());
-    SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-
-    Picture picture{{texture, SDL_DestroyTexture}, key, SizeOf(pixels), IsOpaque(pixels), frame};
+Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise) {
+    Picture& picture = pictures[key] = {.key = key, .size = size, .lastUsed = frame};
+    orders.push_back({&picture, std::move(rasterise)});
     bytes += BytesOf(picture);
     ++added;
-    return pictures.emplace(key, std::move(picture)).first->second;
+    return picture;
+}
+
+void PictureCache::RasteriseAdded() {
+    // The largest go first, so that no core is left to finish one alone.
+    std::ranges::sort(orders, std::greater(), [](const Order& order) { return BytesOf(*order.picture); });
+    InParallel(orders.size(), [this](size_t index) {
+        Picture& picture = *orders[index].picture;
+        Guarded([&] { picture.pixels = orders[index].rasterise(picture.size); });
+        if (!picture.pixels) picture.pixels = MakeSurface(picture.size);
+        picture.opaque = IsOpaque(*picture.pixels);
+    });
+    orders.clear();
 }
 
 void PictureCache::Trim(size_t budgetBytes) {

@@ -1,40 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
-#include "engine/graphics/Surface.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/graphics/Picture.h"
 
 namespace tilewyrm {
-
-/// Art or text that has been rasterised at one size.
-struct Picture {
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
-    uint64_t key;
-    Pixels size;
-    bool opaque;
-    uint64_t lastUsed;
-};
 
 /// Keeps a renderer's pictures, so that each is rasterised once, and drops those unused longest when it grows large.
 class PictureCache {
 public:
-    explicit PictureCache(SDL_Renderer& renderer) : renderer(renderer) {}
+    using Rasterise = std::function<Surface(Pixels)>;
 
-    const Picture* Find(uint64_t key);
-    const Picture& Add(uint64_t key, SDL_Surface& pixels);
+    Picture* Find(uint64_t key);
+    /// The picture has no pixels until RasteriseAdded.
+    Picture& Add(uint64_t key, Pixels size, Rasterise rasterise);
+    /// A screen that opens needs dozens of pictures at once, so they are made together, on all cores.
+    void RasteriseAdded();
 
     /// Ends a frame. Pictures that it used are kept whatever the budget.
     void Trim(size_t budgetBytes);
 
-    /// How many pictures have been rasterised so far.
+    /// How many pictures have been added so far.
     size_t AddedCount() const { return added; }
 
 private:
-    SDL_Renderer& renderer;
+    struct Order {
+        Picture* picture;
+        Rasterise rasterise;
+    };
+
     std::unordered_map<uint64_t, Picture> pictures;
+    std::vector<Order> orders;
     size_t bytes = 0;
     size_t added = 0;
     uint64_t frame = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Margins.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/SoftwareTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 
@@ -12,26 +13,20 @@ namespace {
 /// The picture cache may grow to this many windows' worth of pixels.
 constexpr size_t kCachedWindows = 8;
 
-SDL_Renderer* Checked(SDL_Renderer* made) {
-    if (!made) throw Error("cannot draw: {}", SDL_GetError());
-    return made;
-}
-
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* made, bool keepsPicture)
-    : sdl(Checked(made), SDL_DestroyRenderer), keepsPicture(keepsPicture), pictures(*sdl) {}
+Renderer::Renderer(SDL_Surface& surface) : Renderer(std::make_unique<SoftwareTarget>(surface)) {}
 
 std::span<const SDL_Rect> Renderer::Draw() {
     const uint64_t revision = Scene::Instance().Revision();
     if (std::exchange(drawnRevision, revision) == revision) return {};
 
     ListScene();
+    pictures.RasteriseAdded();
     std::span<const SDL_Rect> areas = damage.Compare(list);
     const SDL_Rect& window = list.commands.front().bounds;
-    if (!keepsPicture && !areas.empty()) areas = {&window, 1};
-    for (const SDL_Rect& area : areas) list.Render(*sdl, area);
-    SDL_RenderFlush(sdl.get());
+    if (!target->KeepsPicture() && !areas.empty()) areas = {&window, 1};
+    for (const SDL_Rect& area : areas) list.Render(*target, area);
     pictures.Trim(kCachedWindows * sizeof(uint32_t) * window.w * window.h);
     return areas;
 }
@@ -47,9 +42,9 @@ void Renderer::DrawChildren(const Node& node, const DrawState& state) {
     for (const Node* child : node.Children()) {
         if (child->IsActiveInHierarchy()) List(*child, state, painter);
     }
+    pictures.RasteriseAdded();
     const Pixels corner = state.clip.min, size = state.clip.Size();
-    children.Render(*sdl, {corner.x, corner.y, size.x, size.y});
-    SDL_RenderFlush(sdl.get());
+    children.Render(*target, {corner.x, corner.y, size.x, size.y});
 }
 
 void Renderer::ListScene() {

@@ -4,17 +4,20 @@
 
 #include "engine/graphics/Damage.h"
 #include "engine/graphics/DrawState.h"
+#include "engine/graphics/DrawTarget.h"
+#include "engine/graphics/PictureCache.h"
 
 namespace tilewyrm {
 
 class Node;
 class Painter;
 
-/// Draws the scene with an SDL renderer, and no more of it than has changed.
+/// Draws the scene on a target, and no more of it than has changed.
 class Renderer {
 public:
-    /// Takes over the renderer. `keepsPicture` says whether its target still holds a frame when the next is drawn.
-    Renderer(SDL_Renderer* made, bool keepsPicture);
+    explicit Renderer(std::unique_ptr<DrawTarget> target) : target(std::move(target)) {}
+    /// Draws in software on a surface that outlives it.
+    explicit Renderer(SDL_Surface& surface);
 
     /// Returns the areas of the target that it drew, none when the picture is as before.
     std::span<const SDL_Rect> Draw();
@@ -23,15 +26,13 @@ public:
     /// Draws a node's children, instead of the scene, over what the target holds. `state` is that of the node.
     void DrawChildren(const Node& node, const DrawState& state);
 
-    SDL_Renderer& Sdl() const { return *sdl; }
     const PictureCache& Pictures() const { return pictures; }
 
 private:
     void ListScene();
     static void List(const Node& node, DrawState state, Painter& painter);
 
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdl;
-    bool keepsPicture;
+    std::unique_ptr<DrawTarget> target;
     PictureCache pictures;
     DisplayList list;
     Damage damage;

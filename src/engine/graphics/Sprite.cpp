@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Error.h"
+#include "engine/core/Parallel.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/Fonts.h"
 
@@ -13,6 +14,8 @@ namespace tilewyrm {
 namespace {
 
 constexpr std::string_view kSvgTag = "<svg";
+/// Each band of a picture parses the file anew, which for less than this would not pay.
+constexpr int kLeastBandPixels = 60'000;
 
 SDL_RWops* Stream(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -41,17 +44,30 @@ public:
         }
     }
 
-    // The reader can only scale a whole file evenly, so the file's root becomes a group inside one of the wanted size.
+    // A large picture is made in bands, so that all cores share it.
     Surface Rasterise(Pixels pixels, const Rect& crop) const override {
         const Vec2 scale = Vec2(pixels) / (viewSize * crop.Size());
         const Vec2 shift = -(viewCorner + viewSize * crop.min) * scale;
+        const int bands = std::min<int>({pixels.x * pixels.y / kLeastBandPixels, int(CoreCount()), pixels.y});
+        if (bands <= 1) return Read(pixels, scale, shift);
+
+        Surface whole = MakeSurface(pixels);
+        InParallel(bands, [&](int band) {
+            const int top = pixels.y * band / bands, bottom = pixels.y * (band + 1) / bands;
+            CopyRows(*Read({pixels.x, bottom - top}, scale, shift - Vec2(0, top)), *whole, top);
+        });
+        return whole;
+    }
+
+private:
+    // The reader can only scale a whole file evenly, so the file's root becomes a group inside one of the wanted size.
+    Surface Read(Pixels pixels, Vec2 scale, Vec2 shift) const {
         const std::string svg =
             fmt::format(R"-(<svg width="{}" height="{}"><g transform="matrix({:f} 0 0 {:f} {:f} {:f})"><g{})-",
                         pixels.x, pixels.y, scale.x, scale.y, shift.x, shift.y, body);
         return AdoptSurface(IMG_LoadTyped_RW(Stream(svg), SDL_TRUE, "SVG"));
     }
 
-private:
     /// What follows the root element's name.
     std::string body;
     Vec2 viewCorner{0};
@@ -79,6 +95,7 @@ public:
     }
 
     Surface Rasterise(Pixels pixels, const Rect& crop) const override {
+        const std::lock_guard turn(Fonts::Instance().rendering);
         return Fonts::Instance().Emoji().RenderPicture(emoji, pixels, crop);
     }
 

@@ -43,7 +43,7 @@ public:
     /// Differs between all sprites of the process.
     uint64_t Id() const { return art->id; }
 
-    /// The part given in fractions from the top left, stretched to `size`.
+    /// The part given in fractions from the top left, stretched to `size`. Several threads may call it at once.
     Surface Rasterise(Pixels size, const Rect& crop = {Vec2(0), Vec2(1)}) const;
 
     /// One kind of art behind a sprite.

@@ -54,8 +54,17 @@ bool IsOpaque(const SDL_Surface& surface) {
     return true;
 }
 
+void CopyRows(const SDL_Surface& source, SDL_Surface& target, int top) {
+    for (int y = 0; y < source.h; ++y) std::ranges::copy(Row(source, y), Row(target, top + y).begin());
+}
+
 void Mirror(SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) std::ranges::reverse(Row(surface, y));
+}
+
+void Premultiply(SDL_Surface& surface) {
+    SDL_PremultiplyAlpha(surface.w, surface.h, kFormat, surface.pixels, surface.pitch, kFormat, surface.pixels,
+                         surface.pitch);
 }
 
 void UndoPremultiplication(SDL_Surface& surface) {

@@ -24,7 +24,10 @@ Surface AdoptSurface(SDL_Surface* surface);
 
 Pixels SizeOf(const SDL_Surface& surface);
 bool IsOpaque(const SDL_Surface& surface);
+/// Copies all of `source` into `target`, which is as wide, from this row down.
+void CopyRows(const SDL_Surface& source, SDL_Surface& target, int top);
 void Mirror(SDL_Surface& surface);
+void Premultiply(SDL_Surface& surface);
 void UndoPremultiplication(SDL_Surface& surface);
 
 /// A smooth copy, at another size, of the part of `source` that `crop` gives in fractions from the top left.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     Font* For(char32_t character);
     /// The last of the theme's fonts.
     Font& Emoji() { return At(patterns.size() - 1); }
+
+    /// The faces share their library and their glyph caches, so threads take turns to render with them.
+    std::mutex rendering;
 
 private:
     Font& At(size_t index);

@@ -56,6 +56,7 @@ Rect InkBounds(const TextLayout& layout, const TextStyle& style) {
 }
 
 Surface RasteriseText(const TextLayout& layout, const TextStyle& style, Color color, Pixels size) {
+    const std::lock_guard turn(Fonts::Instance().rendering);
     const bool hasEdge = style.outline > 0 || style.shadow > 0;
     TextCanvas canvas(InkBounds(layout, style), size, hasEdge ? style.outlineColor : color);
     for (const TextRun& run : layout.runs) {

@@ -81,7 +81,7 @@ void Text::Draw(Painter& painter, const DrawState& state) {
     // The colour is part of the picture, but its alpha is not, so that a fade rasterises nothing.
     const Color ink = GetColor().WithAlpha(1);
     painter.DrawPicture(Hash(fingerprint, ink.Packed()), InkBounds(set, style), Color().WithAlpha(GetColor().a), state,
-                        [&](Pixels size) { return RasteriseText(set, style, ink, size); });
+                        [this, ink](Pixels size) { return RasteriseText(*layout, style, ink, size); });
 }
 
 }  // namespace tilewyrm

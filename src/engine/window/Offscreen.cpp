@@ -11,7 +11,7 @@ namespace tilewyrm {
 // Without alpha, as a real window's pixels are.
 Offscreen::Offscreen(Pixels size)
     : surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888)),
-      renderer(std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(surface.get()), true)) {
+      renderer(std::make_unique<Renderer>(*surface)) {
     Screen::Instance().Resize(size);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SdlTarget.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/window/WindowInput.h"
@@ -22,7 +23,7 @@ constexpr Pixels kLeastSize{180, 320};
 constexpr Pixels kIconSize{128, 128};
 constexpr int kFastestFrameRate = 240;
 
-/// Emulated OpenGL is ten times slower than SDL's own software renderer.
+/// Emulated OpenGL is ten times slower than drawing in software.
 bool IsEmulatedOpenGl() {
     constexpr unsigned kGlRenderer = 0x1f01;
     const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
@@ -52,12 +53,13 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, Pixels size) : window(nullptr, SDL_DestroyWindow) {
-    accelerated = OpenAccelerated(title, size);
+    OpenAccelerated(title, size);
     if (!accelerated) Open(title, size);
     SDL_SetWindowMinimumSize(window.get(), kLeastSize.x, kLeastSize.y);
     Fit();
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&renderer->Sdl(), &info) == 0) Device::GraphicsName() = info.name;
+    SDL_RendererInfo info{.name = "software"};
+    if (accelerated) SDL_GetRendererInfo(accelerated, &info);
+    Device::GraphicsName() = info.name;
 }
 
 Window::~Window() = default;
@@ -68,31 +70,34 @@ void Window::Open(const std::string& title, Pixels size) {
     if (!window) throw Error("cannot open a window: {}", SDL_GetError());
 }
 
-bool Window::OpenAccelerated(const std::string& title, Pixels size) {
+void Window::OpenAccelerated(const std::string& title, Pixels size) {
     const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
     const bool hasGpu = std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/nvidiactl");
-    if (asked ? SDL_strcasecmp(asked, "software") == 0 : !hasGpu) return false;
+    if (asked ? SDL_strcasecmp(asked, "software") == 0 : !hasGpu) return;
 
     Open(title, size);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* made = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED);
-    if (made) renderer = std::make_unique<Renderer>(made, false);
-    if (made && (asked || !IsEmulatedOpenGl())) return true;
-    renderer.reset();
+    if (made && (asked || !IsEmulatedOpenGl())) {
+        renderer = std::make_unique<Renderer>(std::make_unique<SdlTarget>(made));
+        accelerated = made;
+        return;
+    }
+    if (made) SDL_DestroyRenderer(made);
     window.reset();
-    return false;
 }
 
 void Window::Fit() {
     Pixels pixels;
     if (accelerated) {
-        SDL_GetRendererOutputSize(&renderer->Sdl(), &pixels.x, &pixels.y);
+        SDL_GetRendererOutputSize(accelerated, &pixels.x, &pixels.y);
         renderer->Forget();
     } else {
         // Drawing straight on the window's pixels lets Draw hand over only the areas that changed.
         renderer.reset();
         SDL_Surface* surface = SDL_GetWindowSurface(window.get());
-        renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(surface), true);
+        if (!surface) throw Error("cannot draw: {}", SDL_GetError());
+        renderer = std::make_unique<Renderer>(*surface);
         pixels = SizeOf(*surface);
     }
     float dpi = Screen::kDefaultDpi;
@@ -144,8 +149,8 @@ void Window::Draw() {
     const auto areas = renderer->Draw();
     if (areas.empty()) return;
     if (accelerated) {
-        SDL_RenderSetVSync(&renderer->Sdl(), Screen::Instance().verticalSync);
-        SDL_RenderPresent(&renderer->Sdl());
+        SDL_RenderSetVSync(accelerated, Screen::Instance().verticalSync);
+        SDL_RenderPresent(accelerated);
     } else {
         SDL_UpdateWindowSurfaceRects(window.get(), areas.data(), static_cast<int>(areas.size()));
     }

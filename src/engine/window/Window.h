@@ -5,6 +5,7 @@
 
 #include "engine/graphics/Surface.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
 
@@ -37,14 +38,15 @@ private:
     };
 
     void Open(const std::string& title, Pixels size);
-    bool OpenAccelerated(const std::string& title, Pixels size);
+    void OpenAccelerated(const std::string& title, Pixels size);
     void Fit();
     void HandleWindowEvent(const SDL_Event& event);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<Renderer> renderer;
-    bool accelerated = false;
+    /// The renderer's way to the graphics card; null when it draws in software.
+    SDL_Renderer* accelerated = nullptr;
 };
 
 }  // namespace tilewyrm

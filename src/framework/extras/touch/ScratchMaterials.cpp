@@ -36,7 +36,7 @@ void ScratchCover::Draw(Painter& painter, const DrawState& state) {
     const Rect crop = GetMatrix(kWorldToHoles).Apply(GetNode().WorldRect()).Intersection({Vec2(0), Vec2(1)});
     if (crop.Empty()) return painter.DrawSprite(sprite, rect, {}, state);
     painter.DrawPicture(Hash(sprite.Id(), holes->Revision(), crop), rect, {}, state,
-                        [&](Pixels size) { return Punch(size, *holes, crop); });
+                        [=, this](Pixels size) { return Punch(size, *holes, crop); });
 }
 
 Surface ScratchCover::Punch(Pixels size, const RenderTexture& holes, const Rect& crop) {
