@@ -86,6 +86,7 @@ void BenchGame::FightToTheEnd() {
 }
 
 void BenchGame::LeaveBattle() {
+    Wait(kAnimationSeconds);
     Tap(Shown("UIBattleVictory") ? "UIBattleVictory/BG/txtNoThanks" : "UIBattleFailde/BG/txtNoThanks");
     Tap(std::string(kTabs) + "toggleLevel");
 }

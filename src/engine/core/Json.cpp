@@ -6,11 +6,22 @@
 namespace tilewyrm {
 namespace {
 
-Json ParseBounded(std::string_view text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+// The parser could report depth through a callback, but that takes time by the square of a list's length.
+void CheckDepth(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (letter == '\\') ++i;
+        if (letter == '"') quoted = !quoted;
+        if (!quoted) depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
         if (depth > kMaxJsonDepth) throw Error("values are nested more than {} deep", kMaxJsonDepth);
-        return true;
-    });
+    }
+}
+
+Json ParseBounded(std::string_view text) {
+    CheckDepth(text);
+    return Json::parse(text);
 }
 
 }  // namespace

@@ -46,14 +46,15 @@ void LayoutBuilder::Describe(Node& node, const Json& description) {
     node.scale = props.Vector("scale", node.scale);
 
     const Json& children = *props.Raw("children");
-    for (const auto& item : description.items()) {
-        if (IsComponentKey(item.key())) props.Raw(item.key().c_str());
+    const auto& members = description.get_ref<const Json::object_t&>();
+    for (const auto& [key, values] : members) {
+        if (IsComponentKey(key)) props.Raw(key.c_str());
     }
     props.RejectUnknownKeys();
 
     for (const Json& child : children) Describe(node.CreateChild(""), child);
     currentNode = &node;
-    for (const auto& [key, values] : description.get_ref<const Json::object_t&>()) {
+    for (const auto& [key, values] : members) {
         if (IsComponentKey(key)) AddComponents(node, key, values);
     }
 }

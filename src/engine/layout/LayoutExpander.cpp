@@ -16,13 +16,22 @@ constexpr int kMaxSteps = 20'000;
 
 constexpr std::string_view kInstructions[] = {"template", "style", "children", "repeat", "first", "remove"};
 
+Json EmptyNode() {
+    // An ordered object that outgrows its room copies all its members, and with them the whole tree below.
+    constexpr size_t kUsualKeys = 10;
+    Json::object_t members;
+    members.reserve(kUsualKeys);
+    members.emplace("children", Json::array());
+    return members;
+}
+
 class Expander {
 public:
     /// Lays `description` over what `node` has inherited so far.
     void Apply(Json& node, const Json& description, int depth) {
         if (depth > kMaxDepth || ++steps > kMaxSteps) throw Error("templates, styles or repeats never end");
         if (!description.is_object()) throw Error("a node must be an object, not {}", description.type_name());
-        if (node.is_null()) node = {{"children", Json::array()}};
+        if (node.is_null()) node = EmptyNode();
 
         if (description.contains("template")) Apply(node, Template(description["template"]), depth + 1);
         // Iterating a single value visits just that value.

@@ -32,11 +32,21 @@ Vec2 ToVector(const std::vector<float>& numbers, const char* key) {
 
 Props::Props(const Json& values, const Node& node) : values(values), node(node) {
     if (!values.is_object()) throw Error("expected an object");
+    asked.reserve(values.size());
 }
 
 const Json* Props::Raw(const char* key) const {
-    const auto value = values.find(key);
-    return value == values.end() ? nullptr : *asked.insert(&*value).first;
+    const std::string_view wanted = key;
+    for (const auto& [name, value] : values.get_ref<const Json::object_t&>()) {
+        if (name != wanted) continue;
+        if (!WasAsked(value)) asked.push_back(&value);
+        return &value;
+    }
+    return nullptr;
+}
+
+bool Props::WasAsked(const Json& value) const {
+    return std::ranges::find(asked, &value) != asked.end();
 }
 
 template <class T>
@@ -113,8 +123,8 @@ std::string Props::Capitalised(const char* key) const {
 }
 
 void Props::RejectUnknownKeys() const {
-    for (const auto& item : values.items()) {
-        if (!asked.contains(&item.value())) throw Error("unknown key \"{}\"", item.key());
+    for (const auto& [key, value] : values.get_ref<const Json::object_t&>()) {
+        if (!WasAsked(value)) throw Error("unknown key \"{}\"", key);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <boost/describe/enum_from_string.hpp>
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -72,10 +71,11 @@ private:
     template <class T>
     T Read(const char* key, T fallback) const;
     std::string Capitalised(const char* key) const;
+    bool WasAsked(const Json& value) const;
 
     const Json& values;
     const Node& node;
-    mutable std::set<const Json*> asked;
+    mutable std::vector<const Json*> asked;
 };
 
 }  // namespace tilewyrm
