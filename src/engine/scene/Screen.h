@@ -17,8 +17,6 @@ public:
     static Screen& Instance();
 
     static Vec2 Size() { return Instance().size; }
-    static int Width() { return static_cast<int>(Size().x); }
-    static int Height() { return static_cast<int>(Size().y); }
     /// Design units to an inch.
     static float Dpi() { return Instance().pixelsPerInch / Instance().pixelsPerUnit; }
 

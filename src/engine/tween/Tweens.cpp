@@ -7,7 +7,6 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
-#include "engine/core/Random.h"
 #include "engine/tween/Tweener.h"
 
 namespace tilewyrm::Tweens {
@@ -119,16 +118,6 @@ Tween Rotate(Node& node, float toDegrees, float duration) {
             node.SetRotation(std::lerp(from, toDegrees, progress));
         };
     });
-}
-
-Tween ShakePosition(Node& node, float duration, float strength, int vibrations, bool fadeOut) {
-    const auto begin = [=, &node]() -> TweenStep {
-        const Vec2 reach = Direction(Random::Cosmetic().Range(0.f, 360.f)) * strength;
-        return [=, &node, rest = node.AnchoredPosition()](float progress) {
-            node.SetAnchoredPosition(rest + reach * Swing(progress, vibrations, fadeOut));
-        };
-    };
-    return Tweener::Instance().Add(node, TweenChannel::Move, duration, begin).SetEase(Ease::Linear);
 }
 
 Tween ShakeRotation(Node& node, float duration, float strength, int vibrations, bool fadeOut) {

@@ -26,7 +26,6 @@ Tween Scale(Node& node, float to, float duration);
 Tween Rotate(Node& node, float toDegrees, float duration);
 
 /// Swings `vibrations` times by up to `strength`, and ends where it began.
-Tween ShakePosition(Node& node, float duration, float strength, int vibrations, bool fadeOut = true);
 Tween ShakeRotation(Node& node, float duration, float strength, int vibrations, bool fadeOut = true);
 
 Tween Value(Node& owner, float from, float to, float duration, std::function<void(float)> apply);

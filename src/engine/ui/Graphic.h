@@ -13,7 +13,6 @@ public:
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
     bool BlocksPointer() const override { return blocks; }
-    void SetBlocksPointer(bool value) { blocks = value; }
 
     void Load(const Props& props) override;
 

@@ -10,7 +10,6 @@ public:
     float Value() const { return value; }
     /// Held within the range.
     void SetValue(float wanted);
-    float MaxValue() const { return max; }
     void SetMaxValue(float wanted);
     void OnValueChanged(std::function<void(float)> handler) { changed.Connect(std::move(handler)); }
 

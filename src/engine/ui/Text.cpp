@@ -23,10 +23,6 @@ void Text::Show(std::string value) const {
     if (Change(text, value)) layout.reset();
 }
 
-void Text::SetStyle(const TextStyle& value) {
-    if (Change(style, value)) layout.reset();
-}
-
 void Text::FollowLanguage() const {
     if (!textId && words.empty()) return;
     const Translator& translator = Translator::Instance();

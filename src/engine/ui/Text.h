@@ -17,7 +17,6 @@ public:
     void SetNumber(int64_t number) { SetText(std::to_string(number)); }
 
     const TextStyle& GetStyle() const { return style; }
-    void SetStyle(const TextStyle& value);
 
     /// The text as it is set in the node's present rectangle.
     const TextLayout& GetLayout() const;

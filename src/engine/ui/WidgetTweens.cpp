@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Utf8.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 
 namespace tilewyrm::Tweens {
 namespace {
@@ -32,23 +31,8 @@ Tween Fade(CanvasGroup& group, float toAlpha, float duration) {
     return Number(group, TweenChannel::Fade, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, toAlpha, duration);
 }
 
-Tween Tint(Graphic& graphic, Color to, float duration) {
-    return Tweener::Instance().Add(graphic.GetNode(), TweenChannel::Fade, duration, [&graphic, to]() -> TweenStep {
-        return [&graphic, to, from = graphic.GetColor()](float progress) {
-            graphic.SetColor(Color::Mix(from, to, progress));
-        };
-    });
-}
-
 Tween Value(Slider& slider, float to, float duration) {
     return Number(slider, TweenChannel::Value, &Slider::Value, &Slider::SetValue, to, duration);
-}
-
-Tween Type(Text& text, std::string to, float duration) {
-    const std::u32string characters = DecodeUtf8(to);
-    return Value(text.GetNode(), 0, characters.size(), duration, [&text, characters](float count) {
-        text.SetText(EncodeUtf8(characters.substr(0, std::lround(std::max(count, 0.f)))));
-    });
 }
 
 }  // namespace tilewyrm::Tweens
