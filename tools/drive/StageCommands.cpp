@@ -2,9 +2,11 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Json.h"
+#include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/util/Durations.h"
 
 namespace tilewyrm {
 namespace {
@@ -12,14 +14,12 @@ namespace {
 using Arguments = Driver::Arguments;
 
 constexpr double kFramesPerSecond = 60;
-constexpr double kLongestWait = 31 * 86400;
+constexpr double kLongestWait = 31 * kDay;
 
 double Number(const std::string& text, double most) {
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end || !(number >= 0 && number <= most))
-        throw Error("\"{}\" is no number from 0 to {}", text, most);
-    return number;
+    const auto number = ParseNumber<double>(text);
+    if (number && *number >= 0 && *number <= most) return *number;
+    throw Error("\"{}\" is no number from 0 to {}", text, most);
 }
 
 void Describe(const Node& node, Json& answer) {

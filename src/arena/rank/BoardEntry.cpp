@@ -7,7 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Utf8.h"
-#include "server/protocol/Numbers.h"
+#include "server/protocol/WholeNumberAt.h"
 
 namespace tilewyrm::BoardEntry {
 

@@ -28,6 +28,11 @@ float Length(Vec2 vector) {
     return glm::length(vector);
 }
 
+bool SamePoint(Vec2 a, Vec2 b) {
+    constexpr float kTolerance = 1e-5f;
+    return Length(a - b) < kTolerance;
+}
+
 Vec2 Direction(float degrees) {
     const float radians = glm::radians(degrees);
     return {std::cos(radians), std::sin(radians)};

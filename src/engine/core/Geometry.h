@@ -52,6 +52,8 @@ struct Transform {
 };
 
 float Length(Vec2 vector);
+/// Whether two points differ by no more than rounding.
+bool SamePoint(Vec2 a, Vec2 b);
 
 /// The unit vector at an angle, anticlockwise from the x axis.
 Vec2 Direction(float degrees);

@@ -9,6 +9,9 @@ namespace tilewyrm {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
+/// What a log shows in place of a secret.
+inline constexpr char kMasked[] = "***";
+
 /// The place in the code that calls; it serves as a message's stack trace.
 struct CallSite {
     explicit CallSite(const char* file = __builtin_FILE(), int line = __builtin_LINE()) : file(file), line(line) {}

@@ -1,7 +1,5 @@
 #include "engine/core/Numbers.h"
 
-#include <charconv>
-
 namespace tilewyrm {
 
 std::optional<int64_t> ParseWholeNumber(std::string_view text) {
@@ -11,10 +9,7 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text) {
     text = text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
+    return ParseNumber<int64_t>(text);
 }
 
 }  // namespace tilewyrm

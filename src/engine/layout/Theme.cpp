@@ -1,8 +1,7 @@
 #include "engine/layout/Theme.h"
 
-#include <charconv>
-
 #include "engine/core/Engine.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
 
@@ -27,8 +26,8 @@ Color Theme::GetColor(std::string_view name) const {
     const Json* named = Find("colors", base);
     auto color = Color::Parse(named ? FromJson<std::string>(*named) : base);
     if (color && slash != std::string_view::npos) {
-        const char* end = name.data() + name.size();
-        if (std::from_chars(name.data() + slash + 1, end, color->a).ptr != end || !(color->a <= 1)) color.reset();
+        const auto alpha = ParseNumber<float>(name.substr(slash + 1));
+        color = alpha && *alpha <= 1 ? std::optional(color->WithAlpha(*alpha)) : std::nullopt;
     }
     if (!color) throw Error("there is no colour \"{}\"", name);
     return *color;

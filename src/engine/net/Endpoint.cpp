@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdint>
 #include <stdexcept>
+
+#include "engine/core/Numbers.h"
 
 namespace tilewyrm {
 
@@ -14,13 +15,11 @@ Endpoint Endpoint::Parse(std::string_view text) {
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
 
     const std::string_view digits = colon == std::string_view::npos ? "" : text.substr(colon + 1);
-    const char* const end = digits.data() + digits.size();
-    std::uint16_t port = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, port);
-    if (host.empty() || error != std::errc() || stop != end) {
+    const auto port = ParseNumber<uint16_t>(digits);
+    if (host.empty() || !port) {
         throw std::invalid_argument(fmt::format("\"{}\" is not HOST:PORT", text));
     }
-    return {std::string(host), port};
+    return {std::string(host), *port};
 }
 
 std::string Endpoint::ToString() const {

@@ -1,7 +1,6 @@
 #include "framework/extras/GameSettingToggle.h"
 
-#include <charconv>
-
+#include "engine/core/Numbers.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Toggle.h"
 #include "framework/audio/MusicManager.h"
@@ -14,15 +13,13 @@ void GameSettingToggle::Awake() {
 }
 
 void GameSettingToggle::Start() {
-    const std::string& name = GetNode().Name();
-    int index = 0;
-    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (failure != std::errc() || *end != '\0') throw Error("{}: the name must be a whole number", GetNode().Path());
+    const auto index = ParseNumber<int>(GetNode().Name());
+    if (!index) throw Error("{}: the name must be a whole number", GetNode().Path());
 
     tog->OnValueChanged([index](bool on) {
         if (!on) return;
         PlaySound(MusicAudio::BtnCommon);
-        Player().icon = index + 1;
+        Player().icon = *index + 1;
     });
 }
 

@@ -1,8 +1,7 @@
 #include "framework/extras/LanagerItem.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/MusicManager.h"
@@ -33,10 +32,7 @@ void LanagerItem::UseSelectItme() {
 }
 
 int LanagerItem::LanguageNumber() const {
-    const std::string& name = GetNode().Name();
-    int number = -1;
-    std::from_chars(name.data(), name.data() + name.size(), number);
-    return number;
+    return ParseNumber<int>(GetNode().Name()).value_or(-1);
 }
 
 }  // namespace tilewyrm

@@ -34,7 +34,7 @@ void SigninGame::LoginServer(const std::string& uid) {
 }
 
 void SigninGame::Register(const std::string& uid) {
-    Log::Info(std::string("Register") + OrbenoFW::kMask);
+    Log::Info(std::string("Register") + kMasked);
     SendRegistration(uid, [this, uid] {
         Log::Info("注册成功");
         LoginServer(uid);

@@ -9,7 +9,7 @@
 #include "framework/util/Durations.h"
 #include "framework/util/Utility.h"
 #include "server/Network.h"
-#include "server/protocol/Numbers.h"
+#include "server/protocol/WholeNumberAt.h"
 
 namespace tilewyrm {
 namespace {

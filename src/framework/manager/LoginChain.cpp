@@ -85,7 +85,7 @@ void GameManager::LoginServer(const std::string& uid) {
 }
 
 void GameManager::Register(const std::string& uid) {
-    Log::Info(std::string("Register") + OrbenoFW::kMask);  // the id is also the password
+    Log::Info(std::string("Register") + kMasked);  // the id is also the password
     const auto onReply = [this, uid](bool ok, const Json& reply) {
         if (ok && reply.at("code") == OrbenoFW::ErrorCode::OK) return LoginServer(uid);
         if (ok) Log::Info("logon Value -1");

@@ -9,11 +9,6 @@ void Call(Callback callback, const Args&... args) {
     if (callback) callback(args...);
 }
 
-bool IsSamePoint(Vec2 first, Vec2 second) {
-    constexpr float kTolerance = 0.00001f;
-    return Length(first - second) < kTolerance;
-}
-
 }  // namespace
 
 void ItemDrags::SetData(int tag, std::function<void(int)> beginCallback, PointCallback callback, float offsetY) {
@@ -81,7 +76,7 @@ void ItemDrags::OnPointerDown(const PointerEvent& event) {
 void ItemDrags::OnPointerUp(const PointerEvent& event) {
     Call(PressCallback, false);
     Call(pressCallBack, id, false);
-    if (IsSamePoint(event.position, pointerDownPos)) Call(clickCallback, event.position);
+    if (SamePoint(event.position, pointerDownPos)) Call(clickCallback, event.position);
     Call(pointerUpCallback, id, event.position);
     Call(pointerEventDataUp, event);
 }
@@ -98,7 +93,7 @@ void ItemDrags::OnDrag(const PointerEvent& event) {
         return;
     }
     Vec2 target = event.position + Vec2(0, dragMoveOffsetY);
-    if (!IsSamePoint(PosClamp, Vec2(0))) target = glm::clamp(target, {PosClamp.x, initPos.y}, {initPos.x, PosClamp.y});
+    if (!SamePoint(PosClamp, Vec2(0))) target = glm::clamp(target, {PosClamp.x, initPos.y}, {initPos.x, PosClamp.y});
     GetNode().SetPosition(target);
 }
 

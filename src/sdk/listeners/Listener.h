@@ -10,9 +10,6 @@ namespace tilewyrm::OrbenoSDK {
 /// The SDK's Java class. Its listener interfaces are nested in it.
 constexpr std::string_view kSdkClass = "com.orbeno.sdk.OrbenoPlexi";
 
-/// Stands for a secret in a log line.
-constexpr std::string_view kMasked = "***";
-
 /// The handlers of one kind of report, in the order they were added. Unlike a Signal, it may be called by several
 /// threads at once; in return, handlers are added and removed only while no report is expected.
 template <class Handler>

@@ -1,8 +1,8 @@
 #include "server/client/Download.h"
 
-#include <charconv>
 #include <fstream>
 
+#include "engine/core/Numbers.h"
 #include "engine/net/HttpClient.h"
 #include "server/Network.h"
 #include "server/client/WebRequestCert.h"
@@ -20,12 +20,8 @@ HttpRequest RequestFor(HttpMethod method, const std::string& url) {
 }
 
 std::optional<std::int64_t> ContentLength(const HttpTransfer& transfer) {
-    const std::string text = transfer.Header("Content-Length").value_or("");
-    const char* const end = text.data() + text.size();
-    std::int64_t length = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, length);
-    if (error != std::errc() || stop != end || length < 0) return std::nullopt;
-    return length;
+    const auto length = ParseNumber<int64_t>(transfer.Header("Content-Length").value_or(""));
+    return length && *length >= 0 ? length : std::nullopt;
 }
 
 /// A file on its way to `total` bytes. It writes at its own position rather than at the end, so that two downloads of

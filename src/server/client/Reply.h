@@ -3,7 +3,7 @@
 #include <map>
 
 #include "server/Network.h"
-#include "server/protocol/Numbers.h"
+#include "server/protocol/WholeNumberAt.h"
 
 // What the operations share in reading a reply.
 

@@ -1,5 +1,6 @@
 #include <boost/algorithm/string/replace.hpp>
 
+#include "engine/core/Log.h"
 #include "server/client/AppFacts.h"
 #include "server/client/Reply.h"
 #include "server/host/Config.h"
@@ -37,7 +38,7 @@ void Network::NewPayOrder(const Order& order, Callback callback) {
 void Network::Log(const std::string& log) {
     std::string text = MaskSecrets(log);
     for (const std::string& secret : {userdata.pwd, userdata.secret, userdata.savepwd, token}) {
-        boost::replace_all(text, secret, kMask);
+        boost::replace_all(text, secret, kMasked);
     }
     Send(Config::log(), BuildParameters({{"log", text}}), kFewRetries, {});
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace tilewyrm::OrbenoFW {
 namespace {
@@ -19,14 +20,14 @@ void MaskAfter(std::string& text, const std::string& opening, std::string_view t
         while (end < text.size() && terminators.find(text[end]) == std::string_view::npos) {
             end += text[end] == '\\' ? 2 : 1;
         }
-        text.replace(start, end - start, kMask);
+        text.replace(start, end - start, kMasked);
     }
 }
 
 void MaskMembers(Json& value) {
     if (!value.is_structured()) return;
     for (auto member = value.begin(); member != value.end(); ++member) {
-        if (value.is_object() && std::ranges::find(kSecretKeys, member.key()) != kSecretKeys.end()) *member = kMask;
+        if (value.is_object() && std::ranges::find(kSecretKeys, member.key()) != kSecretKeys.end()) *member = kMasked;
         MaskMembers(*member);
     }
 }

@@ -7,9 +7,6 @@
 
 namespace tilewyrm::OrbenoFW {
 
-/// What a log shows in place of a secret, such as the guest id, which is also the player's password.
-inline constexpr const char* kMask = "***";
-
 /// The text with the values of the protocol's credentials masked, whether they stand as JSON members or in a URL.
 std::string MaskSecrets(std::string_view text);
 

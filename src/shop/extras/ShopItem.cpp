@@ -1,9 +1,9 @@
 #include "shop/extras/ShopItem.h"
 
 #include <boost/describe/enum_to_string.hpp>
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/layout/Props.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -26,11 +26,8 @@ constexpr char kOlderGameServer[] = "s5";
 
 /// A product's name is either the id of a text or the words themselves.
 std::string TitleOf(const Class_pricetable& product) {
-    const std::string& name = product.itemName;
-    const char* last = name.data() + name.size();
-    int id = 0;
-    const bool isTextId = std::from_chars(name.data(), last, id).ptr == last && Language::list().Contains(id);
-    return isTextId ? Utility::GetLanguage(id) : name;
+    const auto id = ParseNumber<int>(product.itemName);
+    return id && Language::list().Contains(*id) ? Utility::GetLanguage(*id) : product.itemName;
 }
 
 void Grant(const Class_pricetable& product, bool fromRemoveAdsButton) {

@@ -1,7 +1,6 @@
 #include "standin/backend/Parameters.h"
 
-#include <charconv>
-
+#include "engine/core/Numbers.h"
 #include "engine/core/Utf8.h"
 
 namespace tilewyrm::backend {
@@ -23,13 +22,10 @@ const std::string& Parameters::Text(const std::string& key, std::size_t maxSize)
 }
 
 std::int64_t Parameters::Integer(const std::string& key, std::int64_t min, std::int64_t max) const {
-    const std::string& text = Text(key);
-    const char* const end = text.data() + text.size();
-    std::int64_t value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) throw Refusal(Refusal::kBadRequest, key + " is not a whole number");
-    if (value < min || value > max) throw Refusal(Refusal::kBadRequest, key + " is out of range");
-    return value;
+    const auto value = ParseNumber<int64_t>(Text(key));
+    if (!value) throw Refusal(Refusal::kBadRequest, key + " is not a whole number");
+    if (*value < min || *value > max) throw Refusal(Refusal::kBadRequest, key + " is out of range");
+    return *value;
 }
 
 int Parameters::Int32(const std::string& key) const {

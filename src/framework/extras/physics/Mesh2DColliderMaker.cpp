@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "engine/ui/MeshHolder.h"
-#include "framework/extras/physics/SamePoint.h"
 
 namespace tilewyrm {
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/input/Pointer.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Props.h"
-#include "framework/extras/physics/SamePoint.h"
 
 namespace tilewyrm {
 namespace {

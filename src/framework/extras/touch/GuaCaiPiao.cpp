@@ -4,7 +4,6 @@
 #include "engine/layout/Props.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventTrigger.h"
-#include "framework/extras/physics/SamePoint.h"
 #include "framework/extras/touch/ScratchMaterials.h"
 
 namespace tilewyrm {

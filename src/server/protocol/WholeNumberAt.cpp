@@ -1,4 +1,4 @@
-#include "server/protocol/Numbers.h"
+#include "server/protocol/WholeNumberAt.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
