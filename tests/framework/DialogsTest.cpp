@@ -22,8 +22,7 @@ protected:
     }
 
     static UIReceiveRewards& OpenRewards() {
-        UIController::Instance().LoadPanel(UIPanelType::UIReceiveRewards, UIType::Tips);
-        return *UIController::Instance().GetUI<UIReceiveRewards>(UIPanelType::UIReceiveRewards);
+        return UIController::Instance().OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips);
     }
 };
 

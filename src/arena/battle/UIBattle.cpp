@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "arena/battle/ItemDragonBattle.h"
+#include "arena/dragon/UpgradeBanner.h"
 #include "engine/core/Random.h"
 #include "engine/layout/Props.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,7 +27,6 @@ constexpr float kResultDelay = 0.5f;
 constexpr char kTutorialOpponent[] = "dasd121";
 constexpr float kSummonTime = 0.5f;
 constexpr float kRevealTime = 1;
-constexpr float kUpgradeHeight = 500;
 
 int Roll() {
     return Random::Range(0, BattleRules::kRollRange);
@@ -88,13 +88,10 @@ void UIBattle::RevealPlayer() {
     constexpr float kHalf = kRevealTime / 2;
     Tweens::Fade(*selfCanvasGroup, 1, kRevealTime);
     Tweens::Fade(*trsMagicCircle, 0, kHalf).SetDelay(kHalf);
-    imgUpGrade->SetActive(true);
-    Tweens::Fade(*imgUpGrade, 0, kHalf).SetDelay(kHalf);
-    Tweens::LocalMoveY(imgUpGrade->GetNode(), kUpgradeHeight, kRevealTime).OnComplete([this] {
-        imgUpGrade->SetActive(false);
-        imgUpGrade->SetColor({});
-        trsMagicCircle->SetActive(false);
-    });
+    RaiseUpgradeBanner(*imgUpGrade, imgUpGrade->GetNode().LocalPosition(),
+                       [this] { trsMagicCircle->SetActive(false); });
+    trsMagicCircle->SetActive(false);
+});
 }
 
 void UIBattle::Update() {

@@ -5,6 +5,7 @@
 #include "arena/dragon/Feeding.h"
 #include "arena/dragon/ItemDragon.h"
 #include "arena/dragon/Radar.h"
+#include "arena/dragon/UpgradeBanner.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Props.h"
@@ -36,8 +37,6 @@ constexpr int kLevelUpScale = 100;
 constexpr int kLevelUpScalePerBodyLevel = 8;
 constexpr float kPulseScale = 1.5f;
 constexpr float kPulseSeconds = 0.2f;
-constexpr float kFloatHeight = 500;
-constexpr float kFloatSeconds = 1;
 
 template <class T>
 T& TakeOrCopy(std::deque<T*>& pool, const T& original, Node& parent) {
@@ -132,7 +131,7 @@ void UIDragon::OpenBattle() {
         OrbenoSDK::OrbenoApp::CustomEvent("Newbee_15B_Secondbattle", "1");
         ++Player().battleCount;
     }
-    UIController::Instance().LoadPanel(UIPanelType::UIBattleTips, &UIController::UICanvas());
+    UIController::Instance().LoadPanel(UIPanelType::UIBattleTips, UIType::Pop);
 }
 
 void UIDragon::ShowLevelUp() {
@@ -155,15 +154,7 @@ void UIDragon::PulseNumber(size_t attribute) {
 
 void UIDragon::FloatUpgradeImage() {
     Image& image = TakeOrCopy(imgUpgrades, *imgUpGrade, *imgUpGrade->GetNode().Parent());
-    image.SetActive(true);
-    const Tween fade = Tweens::Fade(image, 0, kFloatSeconds / 2).SetDelay(kFloatSeconds / 2);
-    Tweens::LocalMoveY(image.GetNode(), kFloatHeight, kFloatSeconds).OnComplete([this, &image, fade] {
-        fade.Kill();
-        image.SetActive(false);
-        image.SetColor({});
-        image.GetNode().SetLocalPosition(UpgradeInitPos);
-        imgUpgrades.push_back(&image);
-    });
+    RaiseUpgradeBanner(image, UpgradeInitPos, [this, &image] { imgUpgrades.push_back(&image); });
 }
 
 }  // namespace tilewyrm

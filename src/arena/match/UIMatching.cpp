@@ -116,9 +116,7 @@ void UIMatching::Present(const DragonData& opponent) {
 
 void UIMatching::OpenBattle(const DragonData& opponent) {
     --Player().PKCount;
-    auto& ui = UIController::Instance();
-    ui.LoadPanel(UIPanelType::UIBattle, UIType::Main);
-    ui.GetUI<UIBattle>(UIPanelType::UIBattle)->SetData(opponent);
+    UIController::Instance().OpenPanel<UIBattle>(UIPanelType::UIBattle, UIType::Main).SetData(opponent);
     DoCloseUI();
 }
 

@@ -12,14 +12,13 @@
 #include "framework/util/SDKCustomEventName.h"
 #include "framework/util/Utility.h"
 #include "shop/ads/ShowAdsEvent.h"
+#include "shop/store/Grants.h"
 
 namespace tilewyrm {
 namespace {
 
 void CompleteSale(const Ref<UIMoreBattles>& dialog) {
-    Toast(TextId::kPurchaseSucceeded);
-    EventManager::SendMsg();
-    GameManager::instance().SavaData();
+    CompletePurchase();
     if (dialog) dialog->DoCloseUI();
 }
 

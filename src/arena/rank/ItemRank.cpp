@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/panels/UIController.h"
+#include "framework/record/DataPath.h"
 
 namespace tilewyrm {
 namespace {
@@ -48,7 +49,7 @@ void ItemRank::SetData(RankData rankData, bool isLevel, bool isSelf) {
     goLvRank->SetActive(isLevel);
     ShowPlace();
     imgSelf->SetActive(isSelf);
-    ShowNumbered(*imgAvatar, "Image/Avatar/Avatar", data.Avatar);
+    ShowNumbered(*imgAvatar, DataPath::AvatarPath, data.Avatar);
     for (Text* name : {txtName, txtLvName}) name->SetText(ShownName(data.name));
     for (Text* score : {txtIntegral, txtLv}) score->SetNumber(data.integral);
 }
@@ -57,13 +58,13 @@ void ItemRank::ShowPlace() {
     const bool hasMedal = data.rank <= kMedals;
     imgRank->SetActive(hasMedal);
     txtRank->SetActive(!hasMedal);
-    hasMedal ? ShowNumbered(*imgRank, "Image/ImgRanks/", data.rank) : txtRank->SetNumber(data.rank);
+    hasMedal ? ShowNumbered(*imgRank, DataPath::RankIconPath, data.rank) : txtRank->SetNumber(data.rank);
 }
 
 void ItemRank::ShowAward() const {
     auto& ui = UIController::Instance();
-    ui.LoadPanel(UIPanelType::UIRankRewaedTips, UIType::Pop);
-    ui.GetUI<UIRankRewaedTips>(UIPanelType::UIRankRewaedTips)->SetData(data.rank, *btnAward->Bind<Image>("."));
+    ui.OpenPanel<UIRankRewaedTips>(UIPanelType::UIRankRewaedTips, UIType::Pop)
+        .SetData(data.rank, *btnAward->Bind<Image>("."));
 }
 
 }  // namespace tilewyrm

@@ -11,9 +11,7 @@
 namespace tilewyrm {
 
 void UILastReward::Open(int rank) {
-    auto& ui = UIController::Instance();
-    ui.LoadPanel(UIPanelType::UILastReward, UIType::Tips);
-    ui.GetUI<UILastReward>(UIPanelType::UILastReward)->SetData(rank);
+    UIController::Instance().OpenPanel<UILastReward>(UIPanelType::UILastReward, UIType::Tips).SetData(rank);
 }
 
 void UILastReward::SetData(int rank) {
@@ -33,8 +31,7 @@ void UILastReward::Claim() {
     if (const Class_rankingawards* award = std::exchange(class_Rankingawards, nullptr)) {
         GrantReward(Player(), RewardOf(*award));
         auto& ui = UIController::Instance();
-        ui.LoadPanel(UIPanelType::UIReceiveRewards, UIType::Tips);
-        ui.GetUI<UIReceiveRewards>(UIPanelType::UIReceiveRewards)->SetInfo(*award, "");
+        ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(*award, "");
         GameManager::instance().SavaData();
     }
     DoCloseUI();

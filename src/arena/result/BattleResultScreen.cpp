@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "arena/rank/BoardEntry.h"
+#include "arena/rank/ScoreUpload.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,16 +23,12 @@ using OrbenoFW::Network;
 
 constexpr int kAdMultiple = 3;
 
-/// Posts the point total and the present dragon on this week's arena board. After a failure, the next battle does.
+/// Posts the point total and the present dragon on this week's arena board.
 void UploadScore() {
     const std::string dragon = BoardEntry::AttributeText(Player().AttributesNums);
-    Network::instance().GetServerTime([dragon](bool ok, const Json& reply) {
-        if (!ok) return Log::Info("获取时间失败");
-        Log::Info(OrbenoFW::MaskedText(reply));
+    PrepareScoreUpload([dragon](int64_t weekEnd) {
         Network& network = Network::instance();
-        network.userdata.icon = Player().icon;
         Log::Info("准备上传排行榜数据" + network.userdata.uid);
-        const auto weekEnd = reply.at("wend").get<int64_t>();
         network.UploadPM(OrbenoFW::PMType::pk, Player().pkScore, weekEnd, Player().name, dragon, {});
     });
 }

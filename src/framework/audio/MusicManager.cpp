@@ -60,4 +60,15 @@ void PlayMusic(MusicAudio piece) {
     if (MusicManager* manager = MusicManager::Instance()) manager->SetMusicBGM(piece);
 }
 
+void SwitchMusic(bool on) {
+    Player().music = on;
+    MusicManager* manager = MusicManager::Instance();
+    if (!manager) return;
+    if (on) {
+        manager->OpenMusicBGM();
+    } else {
+        manager->CloseMusicBgm();
+    }
+}
+
 }  // namespace tilewyrm

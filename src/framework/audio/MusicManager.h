@@ -63,5 +63,7 @@ void PlaySound(MusicAudio effect);
 
 /// Changes the music, if the scene has a manager.
 void PlayMusic(MusicAudio piece);
+/// Changes the player's music setting, and starts or stops the piece that is on.
+void SwitchMusic(bool on);
 
 }  // namespace tilewyrm

@@ -70,8 +70,7 @@ void UIRate::Answer() {
         OrbenoApp::AppReview();
         ReturnToWonScreen();
     } else {
-        ui.LoadPanel(UIPanelType::UIFeedback, UIType::Tips);
-        ui.GetUI<UIFeedback>(UIPanelType::UIFeedback)->SetInfo(ReturnToWonScreen);
+        ui.OpenPanel<UIFeedback>(UIPanelType::UIFeedback, UIType::Tips).SetInfo(ReturnToWonScreen);
     }
     Player().isAppReviewed = true;
     GameManager::instance().SavaData();

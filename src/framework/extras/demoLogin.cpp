@@ -4,6 +4,7 @@
 #include "engine/layout/Props.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/manager/Banner.h"
 #include "framework/record/PlayerData.h"
 #include "sdk/OrbenoApp.h"
 #include "server/helpers/Tool.h"
@@ -88,8 +89,7 @@ void demoLogin::SetBuildData() {
 }
 
 void demoLogin::EnterGameToMain() {
-    constexpr int kWidth = 320, kHeight = 50, kMargin = 10;
-    OrbenoSDK::OrbenoApp::CreateBanner(kWidth, kHeight, false, kMargin, 0);
+    ShowTopBanner();
 }
 
 }  // namespace tilewyrm

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "framework/hub/UIMain.h"
+#include "framework/manager/Banner.h"
 #include "framework/manager/GameManager.h"
 #include "framework/manager/GetSDKinfo.h"
 #include "framework/panels/UIController.h"
@@ -29,10 +30,6 @@ using OrbenoSDK::OrbenoApp;
 
 constexpr float kRetrySeconds = 5;
 
-constexpr int kBannerWidth = 320;
-constexpr int kBannerHeight = 50;
-constexpr int kBannerMargin = 10;
-
 /// Hands work from the SDK's thread to the main thread, where it runs if the manager is still there.
 void OnMainThread(std::function<void(GameManager&)> work) {
     EventManager::AddCallBack([work = std::move(work)] {
@@ -47,7 +44,7 @@ void GameManager::InitSDK() {
 }
 
 void GameManager::Result(const std::string& adid, bool is_organic, const std::string& network, const std::string&) {
-    EventManager::AddCallBack([] { OrbenoApp::CreateBanner(kBannerWidth, kBannerHeight, false, kBannerMargin, 0); });
+    EventManager::AddCallBack(ShowTopBanner);
     OnMainThread([=](GameManager&) {
         GetSDKinfo::instance() = {adid, adid, adid, boost::to_lower_copy(boost::erase_all_copy(network, " ")),
                                   is_organic};
@@ -142,7 +139,7 @@ void GameManager::Merge(NetWorkPlayData copy) {
     } else {
         EventManager::DispatchEvent(EventName::OnDragonAttributesChange);
     }
-    if (auto* hub = UIController::Instance().GetUI<UIMain>(UIPanelType::UIMain)) {
+    if (auto* hub = UIMain::Find()) {
         hub->ShowImageStar();
         hub->DayTime();
     }

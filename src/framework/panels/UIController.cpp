@@ -107,8 +107,14 @@ void UIController::UIAniMationFromTween_Close(TweenAnimation& ani, UIPanelType t
     ani.Restart();
 }
 
-void Toast(double textId) {
+void Toast(int textId) {
     UIController::Instance().UITips(Utility::GetLanguage(textId));
+}
+
+void ReturnToHub() {
+    auto& ui = UIController::Instance();
+    ui.RemoveAllPanel();
+    ui.LoadPanel(UIPanelType::UIMain, UIType::Main);
 }
 
 }  // namespace tilewyrm

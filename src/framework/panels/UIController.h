@@ -33,6 +33,13 @@ public:
     /// Builds a panel without registering it.
     Node& LoadPanel(UIPanelType type, bool isAddPanel, Node* trf);
 
+    /// Opens a panel and gives its screen, for the opener to hand over its data.
+    template <class T>
+    T& OpenPanel(UIPanelType type, UIType uiType) {
+        LoadPanel(type, uiType);
+        return *Panel(type)->template Bind<T>(".");
+    }
+
     bool IsLoaded(UIPanelType type) const { return Panel(type) != nullptr; }
     /// The screen of a loaded panel, open or closed; otherwise null.
     template <class T>
@@ -67,6 +74,8 @@ private:
 };
 
 /// Shows a toast with a text of the Language table.
-void Toast(double textId);
+void Toast(int textId);
+/// Removes every other panel and shows the hub.
+void ReturnToHub();
 
 }  // namespace tilewyrm

@@ -6,7 +6,6 @@
 namespace tilewyrm {
 namespace {
 
-constexpr int kAdsPerProp = 3;
 constexpr int kLifeAds = 5;
 constexpr int kScoreSends = 3;
 

@@ -9,6 +9,8 @@ struct PlayerData;
 /// How often a day the shop gives each of its two gifts.
 inline constexpr int kShopGifts = 3;
 
+/// How often a day an ad gives each kind of prop.
+inline constexpr int kAdsPerProp = 3;
 /// A day's arena battles: those that are free, and those that ads and coins may add.
 inline constexpr int kFreeBattles = 5;
 inline constexpr int kBattlesForAds = 5;

@@ -18,8 +18,6 @@
 namespace tilewyrm {
 namespace {
 
-constexpr int kTextLanguageCount = 3;
-
 bool IsInLevel() {
     return UIController::Instance().IsLoaded(UIPanelType::UILevel);
 }
@@ -49,7 +47,7 @@ void UIGameSetting::OnOpenUI() {
     btnChangeName->OnClick([] { OpenOnTop(UIPanelType::UIAvatar); });
     btnFeedback->OnClick([] { OpenOnTop(IsInLevel() ? UIPanelType::UIDeductStamina : UIPanelType::UIFeedback); });
     toggleSound->OnValueChanged([](bool on) { Player().audio = on; });
-    toggleMusic->OnValueChanged([this](bool on) { on ? UseOpen() : UseOff(); });
+    toggleMusic->OnValueChanged(SwitchMusic);
     toggleVibrator->OnValueChanged([](bool on) { Player().isVibrator = on; });
     dropDownLanguage->OnValueChanged([this](int index) { Change(index); });
 }
@@ -91,13 +89,11 @@ void UIGameSetting::AddOptions() {
 }
 
 void UIGameSetting::UseOpen() {
-    Player().music = true;
-    if (auto* music = MusicManager::Instance()) music->OpenMusicBGM();
+    SwitchMusic(true);
 }
 
 void UIGameSetting::UseOff() {
-    Player().music = false;
-    if (auto* music = MusicManager::Instance()) music->CloseMusicBgm();
+    SwitchMusic(false);
 }
 
 void UIGameSetting::UseDropDownBox() {

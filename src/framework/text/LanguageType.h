@@ -5,6 +5,8 @@
 namespace tilewyrm {
 
 inline constexpr int kLanguageCount = 15;
+/// The first languages of either numbering are those that the screens speak.
+inline constexpr int kTextLanguageCount = 3;
 
 /// A language as the device-locale detection finds it, and as a language button's name holds it.
 enum class LanguageType { CN, EN, TW, VN, RU, ES, KR, ID, DE, TH, JP, FR, IT, PT, TR };

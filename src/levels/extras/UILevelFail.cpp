@@ -83,17 +83,8 @@ void UILevelFail::Peek(bool atBoard) {
 
 void UILevelFail::UseYes() {
     PlaySound(MusicAudio::BtnCommon);
-    auto& ui = UIController::Instance();
-    const int price = RevivePrice();
-    if (Player().coin < price) return Toast(TextId::kLackOfCoins);
-
-    if (auto* level = ui.GetUI<UILevel>(UIPanelType::UILevel)) {
-        OrbenoApp::CustomEvent("spend_virtual_currency", std::to_string(price));
-        Player().coin -= price;
-        level->FH();
-    }
-    EventManager::SendMsg();
-    ui.RemovePanel(UIPanelType::UILevelFail);
+    if (!UILevel::BuyRevive(RevivePrice())) return;
+    UIController::Instance().RemovePanel(UIPanelType::UILevelFail);
     if (auto* hub = UIMain::Find()) hub->ChangeCoin();
 }
 

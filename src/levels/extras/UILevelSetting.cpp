@@ -10,13 +10,9 @@
 #include "framework/panels/GameOpenAnimator.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
+#include "framework/text/LanguageType.h"
 
 namespace tilewyrm {
-namespace {
-
-constexpr int kLanguageCount = 3;
-
-}  // namespace
 
 void UILevelSetting::Load(const Props& props) {
     LanagueBox = props.RequiredLink<Node>("LanagueBox");
@@ -64,8 +60,7 @@ void UILevelSetting::Refresh() {
 }
 
 void UILevelSetting::SetMusic(bool wanted) {
-    Player().music = wanted;
-    if (auto* manager = MusicManager::Instance()) wanted ? manager->OpenMusicBGM() : manager->CloseMusicBgm();
+    SwitchMusic(wanted);
     ShowMusicSwitch();
 }
 
@@ -76,7 +71,7 @@ void UILevelSetting::ShowMusicSwitch() {
 
 void UILevelSetting::FillLanguageList() {
     item->SetActive(false);
-    for (int language = 0; language < kLanguageCount; ++language) {
+    for (int language = 0; language < kTextLanguageCount; ++language) {
         Node& entry = Layout::Copy(*item, *itemBox);
         entry.SetName(std::to_string(language));
         entry.SetActive(true);

@@ -6,8 +6,6 @@ namespace tilewyrm {
 
 /// The terms on which one kind of prop is sold, and where the record counts it.
 struct PropOffer {
-    static constexpr int kAdsPerDay = 3;
-
     /// For undo (0), hint (1) and shuffle (2); null for any other number.
     static const PropOffer* Of(int kind);
 

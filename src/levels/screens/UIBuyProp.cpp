@@ -9,20 +9,13 @@
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
 #include "framework/record/DataPath.h"
+#include "framework/rules/DailyReset.h"
 #include "framework/text/TextId.h"
 #include "levels/rules/PropOffer.h"
 #include "shop/ads/ShowAdsEvent.h"
+#include "shop/store/Grants.h"
 
 namespace tilewyrm {
-namespace {
-
-void CompletePurchase() {
-    Toast(TextId::kPurchaseSucceeded);
-    EventManager::SendMsg();
-    GameManager::instance().SavaData();
-}
-
-}  // namespace
 
 void UIBuyProp::OnCreateUI() {
     imgIcon = Bind<Image>("BG/Bluebg/imgIcon");
@@ -61,7 +54,7 @@ void UIBuyProp::Refresh() {
 }
 
 void UIBuyProp::ShowAdsLeft(int adsLeft) {
-    txtADCount->SetText(fmt::format("({}/{})", PropOffer::kAdsPerDay - adsLeft, PropOffer::kAdsPerDay));
+    txtADCount->SetText(fmt::format("({}/{})", kAdsPerProp - adsLeft, kAdsPerProp));
     btnAD->SetActive(adsLeft > 0);
     btnGold->GetNode().SetAnchoredPosition({adsLeft > 0 ? goldPlace.x : 0, goldPlace.y});
 }

@@ -22,11 +22,7 @@ void UIDeductStamina::UIInit() {
 
 void UIDeductStamina::OnOpenUI() {
     btnClose->OnClick([this] { DoCloseUI(); });
-    btnQuit->OnClick([] {
-        auto& ui = UIController::Instance();
-        ui.RemoveAllPanel(false);
-        ui.LoadPanel(UIPanelType::UIMain, UIType::Main);
-    });
+    btnQuit->OnClick(ReturnToHub);
 }
 
 void UIDeductStamina::Refresh() {

@@ -16,6 +16,7 @@
 #include "levels/board/LevelCtroller.h"
 #include "levels/rules/PropOffer.h"
 #include "levels/screens/UIBuyProp.h"
+#include "sdk/OrbenoApp.h"
 
 namespace tilewyrm {
 namespace {
@@ -140,9 +141,8 @@ void UILevel::UseProp(Prop prop, bool (*apply)(), float lockSeconds) {
     if (!LevelCtroller::Instance().IsInPlay()) return;
     PlaySound(MusicAudio::BtnCommon);
     if (StockOf(prop) <= 0) {
-        auto& ui = UIController::Instance();
-        ui.LoadPanel(UIPanelType::UIBuyProp, UIType::Tips);
-        return ui.GetUI<UIBuyProp>(UIPanelType::UIBuyProp)->SetInfo(prop);
+        UIController::Instance().OpenPanel<UIBuyProp>(UIPanelType::UIBuyProp, UIType::Tips).SetInfo(prop);
+        return;
     }
     if (apply()) --StockOf(prop);
     LockProps(lockSeconds);
@@ -159,6 +159,20 @@ void UILevel::FH() {
         });
     }
     level.FuHuo();
+}
+
+bool UILevel::BuyRevive(int price) {
+    if (Player().coin < price) {
+        Toast(TextId::kLackOfCoins);
+        return false;
+    }
+    if (auto* screen = UIController::Instance().GetUI<UILevel>(UIPanelType::UILevel)) {
+        OrbenoSDK::OrbenoApp::CustomEvent("spend_virtual_currency", std::to_string(price));
+        Player().coin -= price;
+        screen->FH();
+    }
+    EventManager::SendMsg();
+    return true;
 }
 
 void UILevel::LockProps(float seconds) {

@@ -30,6 +30,8 @@ public:
     void UseReset();
     /// The revive: the level goes on, and the three newest tiles of the tray go back to the board.
     void FH();
+    /// Pays for a revive of the level on screen. False, after a toast, when coins are short.
+    static bool BuyRevive(int price);
     /// The won screen's notice that the level is over. This screen has nothing to put away.
     void SetEndLevelType() {}
 

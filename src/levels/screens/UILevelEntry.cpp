@@ -1,6 +1,7 @@
 #include "levels/screens/UILevelEntry.h"
 
 #include "arena/dragon/ItemDragon.h"
+#include "arena/dragon/UpgradeBanner.h"
 #include "engine/layout/Props.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,9 +19,6 @@ namespace tilewyrm {
 namespace {
 
 using OrbenoSDK::OrbenoApp;
-
-constexpr float kBannerTop = 500;
-constexpr float kBannerSeconds = 1;
 
 void HideHub() {
     UIController::Instance().ActivePanel(UIPanelType::UIMain, false);
@@ -43,7 +41,7 @@ void UILevelEntry::OnCreateUI() {
     btnFight = Bind<Button>("BG/Bottom/btnFight");
     txtFight = Bind<Text>("BG/Bottom/btnFight/txtFight");
     imgUpGrade = Bind<Image>("BG/Center/imgUpGrade");
-    bannerStart = imgUpGrade->GetNode().AnchoredPosition();
+    bannerStart = imgUpGrade->GetNode().LocalPosition();
 }
 
 void UILevelEntry::UIInit() {
@@ -89,23 +87,13 @@ void UILevelEntry::OpenLevel() {
 
 void UILevelEntry::Feed() {
     OrbenoApp::CustomEvent("Newbee_2_firstFeed", "1");
-    RaiseBanner();
+    RaiseUpgradeBanner(*imgUpGrade, bannerStart);
     // A refresh brings the Feed button back, so the effect may have played before.
     goFx_LevelUp->SetActive(false);
     goFx_LevelUp->SetActive(true);
     itemDragon->SetData(DataManager::instance().guideSelfAttributes);
     btnFeed->SetActive(false);
     btnFight->SetActive(true);
-}
-
-void UILevelEntry::RaiseBanner() {
-    Node& banner = imgUpGrade->GetNode();
-    Tweens::Kill(banner);
-    banner.SetAnchoredPosition(bannerStart);
-    banner.SetActive(true);
-    imgUpGrade->SetAlpha(1);
-    Tweens::Fade(*imgUpGrade, 0, kBannerSeconds / 2).SetDelay(kBannerSeconds / 2);
-    Tweens::LocalMoveY(banner, kBannerTop, kBannerSeconds).OnComplete([this] { imgUpGrade->SetActive(false); });
 }
 
 void UILevelEntry::Fight() {

@@ -26,7 +26,6 @@ private:
 
     void ShowOwnDragon();
     void Feed();
-    void RaiseBanner();
     void Fight();
 
     ItemDragon* itemDragon = nullptr;

@@ -57,16 +57,7 @@ void UILose::Refresh() {
 
 void UILose::UseYes() {
     PlaySound(MusicAudio::BtnCommon);
-    auto& ui = UIController::Instance();
-    if (Player().coin < resurrectionCoin) return Toast(TextId::kLackOfCoins);
-
-    if (auto* level = ui.GetUI<UILevel>(UIPanelType::UILevel)) {
-        OrbenoSDK::OrbenoApp::CustomEvent("spend_virtual_currency", std::to_string(resurrectionCoin));
-        Player().coin -= resurrectionCoin;
-        level->FH();
-    }
-    EventManager::SendMsg();
-    ui.RemovePanel(UIPanelType::UILose);
+    if (UILevel::BuyRevive(resurrectionCoin)) UIController::Instance().RemovePanel(UIPanelType::UILose);
 }
 
 void UILose::UseNo() {

@@ -1,5 +1,6 @@
 #include "levels/won/UIWinAndBox.h"
 
+#include "arena/rank/ScoreUpload.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Props.h"
@@ -11,6 +12,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/hub/UIMain.h"
 #include "framework/manager/GameManager.h"
+#include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
 #include "framework/record/SaveFile.h"
 #include "framework/util/Utility.h"
@@ -34,16 +36,11 @@ constexpr WinFunnel kFunnel{
     .wentOn = {"Newbee_11A_Next_level1", nullptr, "Newbee_18A_Next_level3", "Newbee_21A_Next_level4"},
 };
 
-/// The score counts for the server's current week, so that is asked for first.
 void UploadPassedLevel() {
-    Network::instance().GetServerTime([](bool ok, const Json& reply) {
-        if (!ok) return Log::Info("获取时间失败");
-        Log::Info(OrbenoFW::MaskedText(reply));
-        auto& network = Network::instance();
-        network.userdata.icon = Player().icon;
-        network.UploadPM(
-            OrbenoFW::PMType::level, Player().curLevel - 1, reply.at("wend").get<int64_t>(), Player().name, "",
-            [](bool uploaded, const Json&) { Log::Info(uploaded ? "上传关卡排行榜成功" : "上传关卡排行榜失败"); });
+    PrepareScoreUpload([](int64_t weekEnd) {
+        const auto onReply = [](bool ok, const Json&) { Log::Info(ok ? "上传关卡排行榜成功" : "上传关卡排行榜失败"); };
+        Network::instance().UploadPM(OrbenoFW::PMType::level, Player().curLevel - 1, weekEnd, Player().name, "",
+                                     onReply);
     });
 }
 

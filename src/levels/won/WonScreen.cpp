@@ -108,12 +108,6 @@ void WonScreen::PayWinReward() {
     EventManager::SendMsg();
 }
 
-void WonScreen::ReturnToHub() {
-    auto& ui = UIController::Instance();
-    ui.RemoveAllPanel(false);
-    ui.LoadPanel(UIPanelType::UIMain, UIType::Main);
-}
-
 void WonScreen::StartNextLevel() {
     auto& ui = UIController::Instance();
     ui.RemovePanel(UIPanelType::UIWinAndBox);
@@ -126,9 +120,9 @@ void WonScreen::UseAsd() {
     PlaySound(MusicAudio::BtnCommon);
     ShowAdsEvent::ShowReward("Triple", "TriplePlay", [grant = TripleReward()] {
         const RewardListing curDic{{"coin", std::to_string(kTripleCoins)}, {"cloth2", std::to_string(kTripleClothing)}};
-        auto& ui = UIController::Instance();
-        ui.LoadPanel(UIPanelType::UIReceiveRewards, UIType::Tips);
-        ui.GetUI<UIReceiveRewards>(UIPanelType::UIReceiveRewards)->SetInfo(curDic);
+        UIController::Instance()
+            .OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips)
+            .SetInfo(curDic);
         grant();
     });
 }

@@ -62,8 +62,7 @@ protected:
     static void Settle();
 
     static void PayWinReward();
-    /// Each destroys this screen.
-    static void ReturnToHub();
+    /// Destroys this screen.
     static void StartNextLevel();
 
     Button* btnHome = nullptr;

@@ -38,13 +38,18 @@ void Deliver(const Class_pricetable& product) {
 void GrantCoinPack(const Class_pricetable& product) {
     Deliver(product);
     auto& ui = UIController::Instance();
-    ui.LoadPanel(UIPanelType::UIReceiveRewards, UIType::Tips);
-    ui.GetUI<UIReceiveRewards>(UIPanelType::UIReceiveRewards)->SetInfo(product, "three");
+    ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(product, "three");
 }
 
 void GrantOffer(const Class_pricetable& product) {
     Deliver(product);
     Log::Info("执行了");
+}
+
+void CompletePurchase() {
+    Toast(TextId::kPurchaseSucceeded);
+    EventManager::SendMsg();
+    GameManager::instance().SavaData();
 }
 
 void RemoveAdsInCloudCopy() {

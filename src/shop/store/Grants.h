@@ -12,6 +12,9 @@ void GrantCoinPack(const Class_pricetable& product);
 /// The same for ad removal and the starter bundle, which show no popup.
 void GrantOffer(const Class_pricetable& product);
 
+/// Ends a purchase that was paid with coins or an ad: tells the player, refreshes the panels and saves.
+void CompletePurchase();
+
 /// Marks the cloud copy, if there is one yet, as free of ads. No other road takes the flag up to the server.
 void RemoveAdsInCloudCopy();
 
