@@ -45,6 +45,10 @@ void WireLevelClock() {
     GameClockSignals::Instance().secondPassed.Connect([] { LevelCtroller::Instance().CountSecond(); });
 }
 
+void WireWeeklyReward() {
+    GameClockSignals::Instance().weeklyRewardDue.Connect(UILastReward::Open);
+}
+
 void WireDragonTab() {
     HubSignals::Instance().dragonTabLeft.Connect([](UIBase& page) { page.Bind<UIDragon>(".")->InitRader(); });
 }
@@ -55,11 +59,11 @@ void RegisterComponents() {
     auto& registry = ComponentRegistry::Instance();
     RegisterServerComponents(registry);
     RegisterFrameworkComponents(registry);
-    RegisterShopComponents(registry);
-    RegisterStandinComponents(registry);
     RegisterCatalogueComponents(registry);
+    RegisterShopComponents(registry);
     RegisterArenaComponents(registry);
     RegisterLevelsComponents(registry);
+    RegisterStandinComponents(registry);
     registry.Add<Gallery>("Gallery");
     registry.Add<MousePinch>("MousePinch");
 }
@@ -68,7 +72,7 @@ void WireFolders() {
     WireTranslator();
     WireSaving();
     WireLevelClock();
-    GameClockSignals::Instance().weeklyRewardDue.Connect(UILastReward::Open);
+    WireWeeklyReward();
     WireDragonTab();
 }
 

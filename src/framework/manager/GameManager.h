@@ -104,6 +104,8 @@ private:
     void GetVersion();
     static Routine DalyToLogin(Action back);
     void RetryLater(Action step);
+    /// A request's callback that goes on with `next`, or after a failure runs `repeat` a little later.
+    std::function<void(bool ok, const Json& reply)> Step(Action repeat, std::function<void(const Json& reply)> next);
 
     void OnServerTime(const Json& reply);
     void CheckWeek(int64_t now, int64_t weekEnd);

@@ -67,8 +67,7 @@ void GameManager::SdkLogin() {
 }
 
 void GameManager::LoginServer(const std::string& uid) {
-    const auto onReply = [this, uid](bool ok, const Json& reply) {
-        if (!ok) return RetryLater([this, uid] { LoginServer(uid); });
+    const auto onReply = [this, uid](const Json& reply) {
         Log::Info(MaskedText(reply));
         if (reply.at("code") == OrbenoFW::ErrorCode::OK) {
             Log::Info("进入游戏");
@@ -78,30 +77,30 @@ void GameManager::LoginServer(const std::string& uid) {
             RetryLater([this, uid] { Register(uid); });
         }
     };
-    Network::instance().Login(uid, uid, WhileAlive(this, onReply));
+    Network::instance().Login(uid, uid, Step([this, uid] { LoginServer(uid); }, onReply));
 }
 
 void GameManager::Register(const std::string& uid) {
     Log::Info(std::string("Register") + kMasked);  // the id is also the password
-    const auto onReply = [this, uid](bool ok, const Json& reply) {
-        if (ok && reply.at("code") == OrbenoFW::ErrorCode::OK) return LoginServer(uid);
-        if (ok) Log::Info("logon Value -1");
-        const bool exists = ok && reply.at("code") == OrbenoFW::AccountCode::kExists;
-        RetryLater([this, uid, exists] { exists ? LoginServer(uid) : Register(uid); });
+    const Action again = [this, uid] { Register(uid); };
+    const Action logIn = [this, uid] { LoginServer(uid); };
+    const auto onReply = [this, again, logIn](const Json& reply) {
+        if (reply.at("code") == OrbenoFW::ErrorCode::OK) {
+            logIn();
+        } else {
+            Log::Info("logon Value -1");
+            RetryLater(reply.at("code") == OrbenoFW::AccountCode::kExists ? logIn : again);
+        }
     };
-    Network::instance().Register(uid, uid, WhileAlive(this, onReply));
+    Network::instance().Register(uid, uid, Step(again, onReply));
 }
 
 void GameManager::GetServer() {
-    Network::instance().GetServerList(WhileAlive(this, [this](bool ok, const Json&) {
-        if (!ok) return RetryLater([this] { GetServer(); });
-        SetServer();
-    }));
+    Network::instance().GetServerList(Step([this] { GetServer(); }, [this](const Json&) { SetServer(); }));
 }
 
 void GameManager::SetServer() {
-    const auto onReply = [this](bool ok, const Json& reply) {
-        if (!ok) return RetryLater([this] { SetServer(); });
+    const auto onReply = [this](const Json& reply) {
         const std::string& nickname = Network::instance().userdata.nickname;
         Log::Info("nickname = " + nickname);
         Log::Info("ret4" + MaskedText(reply));
@@ -111,7 +110,7 @@ void GameManager::SetServer() {
         EventManager::SendMsg();
         GetData();
     };
-    Network::instance().Login_Server(kGameServer, WhileAlive(this, onReply));
+    Network::instance().Login_Server(kGameServer, Step([this] { SetServer(); }, onReply));
 }
 
 void GameManager::GetData() {
@@ -148,26 +147,22 @@ void GameManager::Merge(NetWorkPlayData copy) {
 
 void GameManager::SetBuildData() {
     Log::Info("获取服务器时间");
-    Network::instance().GetServerTime(WhileAlive(this, [this](bool ok, const Json& reply) {
-        if (!ok) return RetryLater([this] { SetBuildData(); });
+    const auto onReply = [this](const Json& reply) {
         PlayerData& record = Player();
         record.RemberCurMil = reply.at("systime");
         record.RemberCurDay = DayNumber(record.RemberCurMil);
         record.remberWeek = reply.at("wend");
         user_NetWorkPlayData->user_WeekEndTime = record.remberWeek;
         SetServerData();
-    }));
+    };
+    Network::instance().GetServerTime(Step([this] { SetBuildData(); }, onReply));
 }
 
 void GameManager::SetServerData() {
     Network& network = Network::instance();
     Log::Info("network.userdata.nickname======>" + network.userdata.nickname);
     network.userdata.scode = kGameServer;
-    const auto onReply = [this](bool ok, const Json&) {
-        if (!ok) return RetryLater([this] { SetServerData(); });
-        GetVersion();
-    };
-    network.SaveData(*user_NetWorkPlayData, WhileAlive(this, onReply));
+    network.SaveData(*user_NetWorkPlayData, Step([this] { SetServerData(); }, [this](const Json&) { GetVersion(); }));
 }
 
 void GameManager::GetVersion() {
@@ -175,6 +170,16 @@ void GameManager::GetVersion() {
     clock.Cancel();
     lastTick = Utility::GetDateTimeNow();
     clock = InvokeRepeating(1, 1, [this] { Run(); });
+}
+
+Network::Callback GameManager::Step(Action repeat, std::function<void(const Json&)> next) {
+    return WhileAlive(this, [this, repeat = std::move(repeat), next = std::move(next)](bool ok, const Json& reply) {
+        if (ok) {
+            next(reply);
+        } else {
+            RetryLater(repeat);
+        }
+    });
 }
 
 void GameManager::RetryLater(Action step) {

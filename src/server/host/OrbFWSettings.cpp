@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Record.h"
 #include "engine/core/Settings.h"
-#include "server/Network.h"
 
 namespace tilewyrm::OrbenoFW {
 
@@ -23,10 +22,6 @@ std::optional<OrbFWSettings> OrbFWSettings::NullableInstance() {
         Log::Warning(fmt::format("OrbFWSettings is not used: {}", error.what()));
     }
     return std::nullopt;
-}
-
-int Network::Timeout() {
-    return OrbFWSettings::Instance().网络模块默认超时秒数;
 }
 
 }  // namespace tilewyrm::OrbenoFW
