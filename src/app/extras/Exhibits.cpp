@@ -58,8 +58,11 @@ void Drop(Node& stage, std::string_view pattern, Vec2 world) {
 void WirePhysics(Node& stage) {
     stage.Bind<EventTrigger>(".")->pointerDown.Connect([&stage, crateNext = false](const PointerEvent& press) mutable {
         crateNext = !crateNext;
-        crateNext ? Drop<PhysicalCollision>(stage, "crate", press.position)
-                  : Drop<CapsuleCollision2D>(stage, "bean", press.position);
+        if (crateNext) {
+            Drop<PhysicalCollision>(stage, "crate", press.position);
+        } else {
+            Drop<CapsuleCollision2D>(stage, "bean", press.position);
+        }
     });
     stage.Bind<PhysicalCollision>("drain")->SetTransform([](Node& fallen) { fallen.Destroy(); });
 }

@@ -131,7 +131,11 @@ bool ItemDragonBattle::BeAttacked(int64_t attack, bool isMiss) {
     Tweens::Value(*sldHp, hp, kBarTime);
 
     if (hp > 0) {
-        isMiss ? stance->Dodge(Forward()) : stance->Flinch(Forward());
+        if (isMiss) {
+            stance->Dodge(Forward());
+        } else {
+            stance->Flinch(Forward());
+        }
         return false;
     }
     if (wasStanding) stance->Fall(Forward(), kFallTime);

@@ -55,7 +55,10 @@ void UIBattle::UIInit() {
     const DataManager& data = DataManager::instance();
     self->SetData({Player().name, data.guideSelfAttributes});
     opponent->SetData({kTutorialOpponent, data.guideEnemyAttributes});
-    if (!Player().isFinishGuide) return SummonPlayer();
+    if (!Player().isFinishGuide) {
+        SummonPlayer();
+        return;
+    }
 
     ++Player().battleCount;
     selfCanvasGroup->SetAlpha(1);

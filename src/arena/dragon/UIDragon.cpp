@@ -71,7 +71,7 @@ void UIDragon::OnCreateUI() {
 void UIDragon::OnOpenUI() {
     radar->MapSize = kRadarSize;
     btnFight->OnClick([this] { OpenBattle(); });
-    btnFeed->OnClick([this] { Player().rations < 1 ? Toast(TextId::kWinForFodder) : FeedDragon(); });
+    btnFeed->OnClick([this] { FeedDragon(); });
     EventManager::AddEvent(EventName::OnDragonAttributesChange, {this, &UIDragon::ShowDragon});
     DataChange();
     imgUpgrades = {imgUpGrade};
@@ -116,6 +116,10 @@ void UIDragon::ShowDragon() {
 }
 
 void UIDragon::FeedDragon() {
+    if (Player().rations < 1) {
+        Toast(TextId::kWinForFodder);
+        return;
+    }
     if (Player().FeedCount == 0) OrbenoSDK::OrbenoApp::CustomEvent("Newbee_15A_SecondFeed", "1");
     const Meal meal = Feed(Player(), Random::Source());
     PlaySound(MusicAudio::Upgrade);

@@ -34,7 +34,10 @@ void UIBattleTips::OnOpenUI() {
     for (Button* decline : {btnClose, btnNO}) decline->OnClick([this] { DoCloseUI(); });
     btnAddRemain->OnClick(OfferMoreBattles);
     btnYes->OnClick([this] {
-        if (Player().PKCount <= 0) return OfferMoreBattles();
+        if (Player().PKCount <= 0) {
+            OfferMoreBattles();
+            return;
+        }
         DoCloseUI([] { UIController::Instance().LoadPanel(UIPanelType::UIMatching, UIType::Main); });
     });
 }

@@ -83,9 +83,15 @@ void UIMatching::TxtMatchingAni() {
 }
 
 void UIMatching::OnAnswer(bool ok, const Json& reply) {
-    if (!ok) return Fail();
+    if (!ok) {
+        Fail();
+        return;
+    }
     auto opponent = PickOpponent(reply);
-    if (!opponent) return UseFakeDragonData();
+    if (!opponent) {
+        UseFakeDragonData();
+        return;
+    }
 
     Log::Info(std::to_string(Player().SendScoreCount));
     if (SpendNewbieProtection(Player())) {

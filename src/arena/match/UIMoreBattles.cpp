@@ -55,7 +55,10 @@ void UIMoreBattles::BuyWithCoins() {
 }
 
 void UIMoreBattles::BuyWithAd() {
-    if (Player().PKCountAdsAdd <= 0) return Toast(TextId::kInsufficientTimes);
+    if (Player().PKCountAdsAdd <= 0) {
+        Toast(TextId::kInsufficientTimes);
+        return;
+    }
     const char* placement = SDKCustomEventName::MoreBattlesAd;
     ShowAdsEvent::ShowReward(placement, placement, [dialog = Ref(this)] {
         GrantAdBattle(Player());

@@ -58,7 +58,11 @@ void ItemRank::ShowPlace() {
     const bool hasMedal = data.rank <= kMedals;
     imgRank->SetActive(hasMedal);
     txtRank->SetActive(!hasMedal);
-    hasMedal ? ShowNumbered(*imgRank, DataPath::RankIconPath, data.rank) : txtRank->SetNumber(data.rank);
+    if (hasMedal) {
+        ShowNumbered(*imgRank, DataPath::RankIconPath, data.rank);
+    } else {
+        txtRank->SetNumber(data.rank);
+    }
 }
 
 void ItemRank::ShowAward() const {

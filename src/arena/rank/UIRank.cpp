@@ -75,8 +75,11 @@ void UIRank::GetRankData(PMType pMType) {
     const auto onReply = WhileAlive(this, [this, pMType, request = ++latestRequest](bool ok, const Json& reply) {
         Log::Info(OrbenoFW::MaskedText(reply));
         if (!ok || request != latestRequest) return;
-        const auto standings = ReadStandings(reply);
-        standings ? Show(*standings, pMType == PMType::level) : Log::Info("榜上无数据");
+        if (const auto standings = ReadStandings(reply)) {
+            Show(*standings, pMType == PMType::level);
+        } else {
+            Log::Info("榜上无数据");
+        }
     });
     Network::instance().GetPM(pMType, "", "", onReply, false, Standings::kMostLines, 0);
 }

@@ -35,7 +35,10 @@ std::string_view DressManager::GetSourceSpriteName(std::string_view access) {
 }
 
 void DressManager::SetSource(const SpriteAtlas& type, Image& from, std::string_view access) {
-    if (access == kHiddenSource) return from.SetActive(false);
+    if (access == kHiddenSource) {
+        from.SetActive(false);
+        return;
+    }
     const std::string name(GetSourceSpriteName(access));
     if (!name.empty()) from.SetSprite(type.GetSprite(name));
 }

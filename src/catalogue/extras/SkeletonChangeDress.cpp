@@ -16,8 +16,10 @@ void SkeletonChangeDress::IsCanPlay() {
     Slot* slot = SlotOrError(skeleton, kShirtSlot);
     if (!slot) return;
     const auto region = AtlasRegion::Find(assetAtlas, kShirtRegion);
-    if (!region)
-        return Log::Error(fmt::format("the atlas \"{}\" has no region \"{}\"", assetAtlas.folder, kShirtRegion));
+    if (!region) {
+        Log::Error(fmt::format("the atlas \"{}\" has no region \"{}\"", assetAtlas.folder, kShirtRegion));
+        return;
+    }
 
     const float scale = skeleton->Data().scale;
     slot->attachment = slot->attachment ? slot->attachment->RemappedTo(*region, scale)

@@ -42,7 +42,10 @@ public:
 
     void Rebuild(Node& node) {
         const auto known = std::ranges::find(bodies, &node, &Body::GetNode);
-        if (known != bodies.end()) return known->Forget();
+        if (known != bodies.end()) {
+            known->Forget();
+            return;
+        }
         bodies.emplace_back(node);
     }
 

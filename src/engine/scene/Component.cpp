@@ -41,7 +41,11 @@ void Component::Synchronise() {
     const bool shouldRun = enabled && node->IsActiveInHierarchy();
     if (shouldRun == running) return;
     running = shouldRun;
-    Guarded([this] { running ? OnEnable() : OnDisable(); });
+    if (running) {
+        Guarded([this] { OnEnable(); });
+    } else {
+        Guarded([this] { OnDisable(); });
+    }
 }
 
 }  // namespace tilewyrm

@@ -35,7 +35,10 @@ Node& Node::CreateChild(std::string childName) {
 void Node::SetParent(Node& newParent, bool keepWorldPlacement) {
     if (IsDestroyed() || &newParent == parent) return;
     if (newParent.IsWithin(*this)) throw Error("{} cannot move below itself", Path());
-    if (newParent.IsDestroyed()) return Destroy();
+    if (newParent.IsDestroyed()) {
+        Destroy();
+        return;
+    }
 
     const Transform world = LocalToWorld();
     const Vec2 size = Size();

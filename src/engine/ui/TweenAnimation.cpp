@@ -55,8 +55,11 @@ void TweenAnimation::Write(Vec2 value) const {
         case TweenKind::Rotate: return owner.SetRotation(value.x);
         case TweenKind::Fade: break;
     }
-    auto* group = owner.Get<CanvasGroup>();
-    group ? group->SetAlpha(value.x) : Bind<Graphic>(".")->SetAlpha(value.x);
+    if (auto* group = owner.Get<CanvasGroup>()) {
+        group->SetAlpha(value.x);
+    } else {
+        Bind<Graphic>(".")->SetAlpha(value.x);
+    }
 }
 
 Tween TweenAnimation::TweenTo(Vec2 value) const {

@@ -43,7 +43,11 @@ void LoginVariant::AskGuestLogin(std::function<void(const std::string&)> onSucce
 
 OrbenoFW::Network::Callback LoginVariant::Step(Action repeat, std::function<void(const Json&)> next) {
     return WhileAlive(this, [this, repeat = std::move(repeat), next = std::move(next)](bool ok, const Json& reply) {
-        ok ? next(reply) : Repeat(repeat);
+        if (ok) {
+            next(reply);
+        } else {
+            Repeat(repeat);
+        }
     });
 }
 
@@ -58,10 +62,17 @@ void LoginVariant::FollowLogin(const std::string& uid, const Json& reply, const 
 
 void LoginVariant::SendRegistration(const std::string& uid, Action onRegistered) {
     const Action again = [this, uid] { Register(uid); };
-    const auto onReply = [this, uid, again, onRegistered = std::move(onRegistered)](const Json& reply) {
-        if (reply.at("code") == OrbenoFW::ErrorCode::OK) return onRegistered();
+    const auto onReply = [=, this](const Json& reply) {
+        if (reply.at("code") == OrbenoFW::ErrorCode::OK) {
+            onRegistered();
+            return;
+        }
         Log::Info("logon Value -1");
-        reply.at("code") == OrbenoFW::AccountCode::kExists ? LoginServer(uid) : Repeat(again);
+        if (reply.at("code") == OrbenoFW::AccountCode::kExists) {
+            LoginServer(uid);
+        } else {
+            Repeat(again);
+        }
     };
     network.Register(uid, uid, Step(again, onReply));
 }

@@ -35,7 +35,11 @@ protected:
     template <class T>
     void LoadCopy(Action enterServer, std::function<void(bool found)> next) {
         network.LoadData<T>(WhileAlive(this, [=, this](bool ok, const Json& reply, const std::optional<T>& copy) {
-            ok ? next(copy.has_value()) : OnLoadFailed(reply, enterServer);
+            if (ok) {
+                next(copy.has_value());
+            } else {
+                OnLoadFailed(reply, enterServer);
+            }
         }));
     }
 

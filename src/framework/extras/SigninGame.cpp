@@ -56,8 +56,13 @@ void SigninGame::SetServer() {
 
 void SigninGame::GetData() {
     const auto onLoaded = [this](bool found) {
-        Log::Info(found ? "读档" : "建立档案");
-        found ? GetVersion() : SetBuildData();
+        if (found) {
+            Log::Info("读档");
+            GetVersion();
+        } else {
+            Log::Info("建立档案");
+            SetBuildData();
+        }
     };
     LoadCopy<NetWorkPlayData>([this] { SetServer(); }, onLoaded);
 }

@@ -77,7 +77,10 @@ void demoLogin::SetServer() {
 void demoLogin::GetData() {
     Watch("Load data...");
     const auto onLoaded = [this](bool found) {
-        if (found) return Log::Info("已有数据 getData");
+        if (found) {
+            Log::Info("已有数据 getData");
+            return;
+        }
         Watch("build data...");
         SetBuildData();
     };

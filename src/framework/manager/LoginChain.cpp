@@ -193,7 +193,10 @@ Routine GameManager::DalyToLogin(Action back) {
 
 void GameManager::SaveDressNumPm() {
     Network::instance().GetServerTime([](bool ok, const Json&) {
-        if (!ok) return Log::Info("获取时间失败");
+        if (!ok) {
+            Log::Info("获取时间失败");
+            return;
+        }
         Network::instance().userdata.icon = Player().icon;
     });
 }

@@ -79,7 +79,10 @@ bool LevelCube::AcceptsTap() const {
 }
 
 void LevelCube::UseSelctEvenet() {
-    if (!AcceptsTap()) return PointExitAnimatior();
+    if (!AcceptsTap()) {
+        PointExitAnimatior();
+        return;
+    }
 
     auto& level = LevelCtroller::Instance();
     PlaySound(MusicAudio::PointBtn);

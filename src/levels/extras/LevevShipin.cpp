@@ -14,10 +14,12 @@ constexpr float kFallSeconds = 60;
 constexpr float kDriftSpeed = 12.5f;
 constexpr float kWanderSeconds = 50;
 constexpr int kWidestSwing = 5;
+constexpr float kSwingSeconds = 1;
 /// An ornament that leans further than this is set upright before it swings.
 constexpr float kSteepestLean = 30;
 constexpr int kLeastFlutter = 10;
 constexpr int kWidestFlutter = 30;
+constexpr float kFlutterSeconds = 3;
 
 int RandomFrom(int least, int most) {
     return Random::Cosmetic().Range(least, most + 1);
@@ -82,14 +84,14 @@ void LevevShipin::ObjRotate(int bound) {
     const float lean = Lean(GetNode());
     const int otherSide = lean > 0 ? -angle : angle;
     const auto target = static_cast<float>(std::abs(lean) > kSteepestLean ? 0 : otherSide);
-    Tweens::Rotate(GetNode(), target, 1).OnComplete([this, angle] { ObjRotate(angle); });
+    Tweens::Rotate(GetNode(), target, kSwingSeconds).OnComplete([this, angle] { ObjRotate(angle); });
 }
 
 void LevevShipin::ObjhudieRotate(int bound) {
     const int angle = RandomFrom(kLeastFlutter, bound);
     const float lean = Lean(GetNode());
     const bool leansRight = lean <= 0 && lean >= -2 * kSteepestLean;
-    Tweens::Rotate(GetNode(), static_cast<float>(leansRight ? angle : -angle), 3)
+    Tweens::Rotate(GetNode(), static_cast<float>(leansRight ? angle : -angle), kFlutterSeconds)
         .SetEase(Ease::Linear)
         .OnComplete([this] { ObjhudieRotate(kWidestFlutter); });
 }

@@ -33,6 +33,10 @@ constexpr WinFunnel kFunnel{
 constexpr std::string_view kAdEveryLevelChannel = "tapjoy";
 constexpr int kTripleRations = 3;
 
+constexpr float kButtonDelay = 0.2f;
+constexpr float kHomeScale = 0.8f;
+constexpr float kHomeSeconds = 0.2f;
+
 /// Before levels 4, 7, 10 and so on.
 bool HasAdOnWayHome(int nextLevel) {
     return nextLevel > 1 && nextLevel % 3 == 1;
@@ -84,10 +88,13 @@ void UILevelPass::Refresh() {
 }
 
 void UILevelPass::ShowIamge(bool) {
-    TweenExt::DoDelay(GetNode(), 0.2f).OnComplete([this] {
-        if (Player().curLevel != kDragonTabLevel) return btnContinue->SetActive(true);
+    TweenExt::DoDelay(GetNode(), kButtonDelay).OnComplete([this] {
+        if (Player().curLevel != kDragonTabLevel) {
+            btnContinue->SetActive(true);
+            return;
+        }
         btnHome->SetActive(true);
-        Tweens::Scale(btnHome->GetNode(), 0.8f, 0.2f);
+        Tweens::Scale(btnHome->GetNode(), kHomeScale, kHomeSeconds);
     });
     ReportClaim();
 }

@@ -61,7 +61,10 @@ void UIAddLives::ShowCountdown() {
 }
 
 void UIAddLives::WatchAd() {
-    if (const LifeOffer outcome = CheckLifeAd(Player()); outcome != LifeOffer::Granted) return Announce(outcome);
+    if (const LifeOffer outcome = CheckLifeAd(Player()); outcome != LifeOffer::Granted) {
+        Announce(outcome);
+        return;
+    }
 
     const std::string placement = SDKCustomEventName::MorePhysicalIntAd;
     ShowAdsEvent::ShowReward(placement, placement, [dialog = Ref(this)] {

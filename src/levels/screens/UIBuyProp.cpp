@@ -61,7 +61,10 @@ void UIBuyProp::ShowAdsLeft(int adsLeft) {
 
 void UIBuyProp::UseCoinBtn() const {
     const PropOffer* offer = PropOffer::Of(useIndex);
-    if (offer && !offer->Buy(Player())) return Toast(TextId::kLackOfCoins);
+    if (offer && !offer->Buy(Player())) {
+        Toast(TextId::kLackOfCoins);
+        return;
+    }
 
     if (auto* hub = UIMain::Find()) hub->ChangeCoin();
     CompletePurchase();

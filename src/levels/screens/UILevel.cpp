@@ -124,7 +124,10 @@ void UILevel::UseSetting() {
 }
 
 void UILevel::UseBackOff(bool isbool) {
-    if (isbool) return UseProp(kUndo, BoardProps::Undo, kPropLockSeconds);
+    if (isbool) {
+        UseProp(kUndo, BoardProps::Undo, kPropLockSeconds);
+        return;
+    }
     if (BoardProps::Undo()) PlaySound(MusicAudio::BtnCommon);
     LockProps(kPropLockSeconds);
 }

@@ -77,7 +77,10 @@ void UILevelEntry::Refresh() {
 void UILevelEntry::OpenLevel() {
     auto& ui = UIController::Instance();
     if (Player().curLevel == 1) OrbenoApp::CustomEvent("Newbee2_StartPlay", "1");
-    if (!SpendLife(Player(), Utility::GetTime())) return ui.LoadPanel(UIPanelType::UIAddLives, UIType::Tips);
+    if (!SpendLife(Player(), Utility::GetTime())) {
+        ui.LoadPanel(UIPanelType::UIAddLives, UIType::Tips);
+        return;
+    }
 
     ui.LoadPanel(UIPanelType::UILevel, UIType::Main);
     EventManager::SendMsg();

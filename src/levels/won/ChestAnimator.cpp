@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLeapSeconds = 0.4f;
 constexpr float kRattleSeconds = 0.35f;
+constexpr float kRattleDegrees = 6;
+constexpr int kRattles = 6;
 constexpr float kCrouchSeconds = 0.18f;
 constexpr float kSpringSeconds = 0.7f;
 constexpr Vec2 kCrouched{1.14f, 0.8f};
@@ -31,7 +33,7 @@ Routine ChestAnimator::Open() {
     Tweens::LocalMove(GetNode(), stage, kLeapSeconds);
     Tweens::Scale(GetNode(), stageScale, kLeapSeconds).SetEase(Ease::OutBack);
     co_await Wait(kLeapSeconds);
-    Tweens::ShakeRotation(*body, kRattleSeconds, 6, 6, false);
+    Tweens::ShakeRotation(*body, kRattleSeconds, kRattleDegrees, kRattles, false);
     co_await Wait(kRattleSeconds);
     Tweens::Scale(*body, kCrouched, kCrouchSeconds);
     co_await Wait(kCrouchSeconds);

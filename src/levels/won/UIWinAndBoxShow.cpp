@@ -28,11 +28,26 @@ constexpr float kShineScale = 35;
 constexpr float kGlowScale = 60;
 constexpr float kPrizeScale = 0.5f;
 
+// The fixed reward and the bar.
+constexpr float kRewardDelay = 0.12f;
+constexpr float kRewardFadeSeconds = 1;
 constexpr float kShineSeconds = 0.5f;
 constexpr float kBarSeconds = 0.5f;
+/// A short move, or the pause between two steps of the show.
+constexpr float kBeatSeconds = 0.2f;
+
+// The chest and its prize.
 constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeDegrees = 10;
+constexpr int kShakes = 6;
 constexpr float kOpeningSeconds = 1.1f;
+constexpr float kPrizeStartScale = 0.1f;
+constexpr float kPlainPrizeScale = 3;
+constexpr float kPrizeSeconds = 0.5f;
 constexpr Vec2 kPrizeRise{0, 500};
+constexpr float kTapDelay = 0.7f;
+
+constexpr float kContinueSeconds = 0.4f;
 
 /// The reward codes in the order of their icons' numbers.
 constexpr std::array kPrizeIcons = {RewardCode::kUndo, RewardCode::kHint, RewardCode::kShuffle,
@@ -40,7 +55,7 @@ constexpr std::array kPrizeIcons = {RewardCode::kUndo, RewardCode::kHint, Reward
 
 void FadeInChildren(const Node& item) {
     for (const Node* child : item.Children()) {
-        if (auto* graphic = child->Get<Graphic>()) Tweens::Fade(*graphic, 1, 1);
+        if (auto* graphic = child->Get<Graphic>()) Tweens::Fade(*graphic, 1, kRewardFadeSeconds);
     }
 }
 
@@ -53,13 +68,13 @@ Tween Grow(Node& node, float from, float to, float seconds) {
 }  // namespace
 
 Routine UIWinAndBox::Celebrate(int passedLevel) {
-    co_await Wait(0.12f);
+    co_await Wait(kRewardDelay);
     FadeInChildren(*coin1);
     FadeInChildren(*coin2);
-    co_await Wait(0.2f);
+    co_await Wait(kBeatSeconds);
     Grow(coin1->Child(0), 0, kShineScale, kShineSeconds);
     Grow(coin2->Child(0), 0, kShineScale, kShineSeconds);
-    co_await Wait(kShineSeconds + 0.2f);
+    co_await Wait(kShineSeconds + kBeatSeconds);
     FillBar(WinProgress(passedLevel));
     co_await Wait(kBarSeconds);
 
@@ -85,7 +100,7 @@ void UIWinAndBox::FillBar(int progress) {
 Routine UIWinAndBox::BoxAni() {
     Node& chest = box->GetNode();
     bgEff->SetActive(true);
-    Tweens::ShakeRotation(chest, kShakeSeconds, 10, 6, false);
+    Tweens::ShakeRotation(chest, kShakeSeconds, kShakeDegrees, kShakes, false);
     co_await Wait(kShakeSeconds);
 
     chest.SetParent(boxBG->GetNode());
@@ -102,7 +117,7 @@ Routine UIWinAndBox::BoxAni2() {
     ShowChestStage();
     co_await Wait(kOpeningSeconds);
     Node& prize = Layout::Copy(rewardImage->GetNode(), boxBG->GetNode());
-    Grow(prize, 0.1f, 3, 0.5f);
+    Grow(prize, kPrizeStartScale, kPlainPrizeScale, kPrizeSeconds);
     StartRoutine(AwaitTap(prize.LocalPosition(), false));
 }
 
@@ -122,16 +137,16 @@ void UIWinAndBox::ShowPrize() {
     Node& prize = rewardImage->GetNode();
     const Vec2 chestPlace = box->GetNode().LocalPosition();
     prize.SetLocalPosition(chestPlace);
-    Tweens::LocalMove(prize, chestPlace + kPrizeRise, 0.2f);
-    Grow(prize, 0.1f, kPrizeScale, 0.5f);
+    Tweens::LocalMove(prize, chestPlace + kPrizeRise, kBeatSeconds);
+    Grow(prize, kPrizeStartScale, kPrizeScale, kPrizeSeconds);
 }
 
 Routine UIWinAndBox::AwaitTap(Vec2 prizeStart, bool putPrizeAway) {
     effbox->SetLocalPosition(prizeStart + kPrizeRise);
-    Grow(*effbox, 0, kGlowScale, 0.2f).SetDelay(0.2f);
-    co_await Wait(0.7f);
+    Grow(*effbox, 0, kGlowScale, kBeatSeconds).SetDelay(kBeatSeconds);
+    co_await Wait(kTapDelay);
 
-    Tweens::Fade(*tips, 1, 0.2f);
+    Tweens::Fade(*tips, 1, kBeatSeconds);
     boxBG->OnClick([this, putPrizeAway] {
         PlaySound(MusicAudio::BtnCommon);
         ShowIamge(putPrizeAway);
@@ -155,7 +170,7 @@ void UIWinAndBox::ShowIamge(bool isbool) {
     if (Player().curLevel == kDragonTabLevel) {
         ShowHome();
     } else {
-        Grow(btnContinue->GetNode(), 0, 1, 0.4f).SetEase(curve).OnComplete([this] {
+        Grow(btnContinue->GetNode(), 0, 1, kContinueSeconds).SetEase(curve).OnComplete([this] {
             if (Player().curLevel != kSecondLevel) ShowHome();
         });
     }
@@ -163,7 +178,7 @@ void UIWinAndBox::ShowIamge(bool isbool) {
 }
 
 void UIWinAndBox::ShowHome() {
-    Grow(btnHome->GetNode(), 0, 1, 0.2f);
+    Grow(btnHome->GetNode(), 0, 1, kBeatSeconds);
 }
 
 }  // namespace tilewyrm

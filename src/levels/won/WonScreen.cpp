@@ -23,6 +23,10 @@ namespace {
 
 using OrbenoSDK::OrbenoApp;
 
+constexpr float kPulseScale = 1.5f;
+constexpr float kPulseSeconds = 0.1f;
+constexpr float kTitleDelay = 0.1f;
+
 void Report(const WinFunnel::ByLevel& events, int passedLevel, const std::string& value = "1") {
     if (passedLevel < 1 || passedLevel > std::ssize(events)) return;
     if (const char* event = events[passedLevel - 1]) OrbenoApp::CustomEvent(event, value);
@@ -83,7 +87,10 @@ void WonScreen::UseToHome(bool) {
 
 void WonScreen::UseContinuebtn() {
     if (leaving) return;
-    if (!SpendLife(Player(), Utility::GetTime())) return UseToHome(false);
+    if (!SpendLife(Player(), Utility::GetTime())) {
+        UseToHome(false);
+        return;
+    }
     Report(funnel.wentOn, SettledLevel());
     Leave(Exit::Continue);
 }
@@ -93,12 +100,21 @@ void WonScreen::Leave(Exit exit) {
     PlaySound(MusicAudio::BtnCommon);
     const auto go = [screen = Ref(this), exit, paid = std::make_shared<bool>(false)] {
         if (std::exchange(*paid, true)) return;  // An ad may report its end twice.
-        if (screen) return exit == Exit::Home ? screen->PointHome() : screen->PointCoutinue();
-        // The screen was removed while the ad ran; the level was won all the same.
-        PayWinReward();
-        SaveLocally();
+        if (!screen) {
+            // The screen was removed while the ad ran; the level was won all the same.
+            PayWinReward();
+            SaveLocally();
+        } else if (exit == Exit::Home) {
+            screen->PointHome();
+        } else {
+            screen->PointCoutinue();
+        }
     };
-    IsInterstitialDue(exit) && !HasBoughtAdsAway() ? LevelCtroller::UseInterstitalAds(go) : go();
+    if (IsInterstitialDue(exit) && !HasBoughtAdsAway()) {
+        LevelCtroller::UseInterstitalAds(go);
+    } else {
+        go();
+    }
 }
 
 void WonScreen::PayWinReward() {
@@ -112,8 +128,11 @@ void WonScreen::StartNextLevel() {
     auto& ui = UIController::Instance();
     ui.RemovePanel(UIPanelType::UIWinAndBox);
     LevelCtroller::Instance().timeBool = true;
-    auto* level = ui.GetUI<UILevel>(UIPanelType::UILevel);
-    level ? level->Init() : ui.LoadPanel(UIPanelType::UILevel, UIType::Main);
+    if (auto* level = ui.GetUI<UILevel>(UIPanelType::UILevel)) {
+        level->Init();
+    } else {
+        ui.LoadPanel(UIPanelType::UILevel, UIType::Main);
+    }
 }
 
 void WonScreen::UseAsd() {
@@ -128,7 +147,7 @@ void WonScreen::UseAsd() {
 }
 
 void WonScreen::ChangeScal(Node& trf) {
-    Tweens::Scale(trf, 1.5f, 0.1f).OnComplete([&trf] { Tweens::Scale(trf, 1, 0.1f); });
+    Tweens::Scale(trf, kPulseScale, kPulseSeconds).OnComplete([&trf] { Tweens::Scale(trf, 1, kPulseSeconds); });
 }
 
 void WonScreen::BoxDress() {
@@ -136,7 +155,7 @@ void WonScreen::BoxDress() {
 }
 
 Routine WonScreen::TitleRewaed() {
-    co_await Wait(0.1f);
+    co_await Wait(kTitleDelay);
 }
 
 }  // namespace tilewyrm

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/panels/UIBase.h"
+#include "levels/rules/Dealing.h"
 
 namespace tilewyrm {
 
@@ -13,7 +14,7 @@ class Text;
 /// The analytics events that follow a new player through the first wins.
 struct WinFunnel {
     /// By the level passed, from 1; null where a level has no such event.
-    using ByLevel = std::array<const char*, 5>;
+    using ByLevel = std::array<const char*, kLastTutorialLevel>;
 
     ByLevel passed;
     ByLevel rewarded;

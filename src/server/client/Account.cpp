@@ -70,7 +70,10 @@ void Network::StoreAccount(const Json& reply, const std::string& uname, const st
 }
 
 void Network::Login(const std::string& uname, const std::string& pwd, Callback callback) {
-    if (pwd.empty()) return Log::Info("密码不能为空");
+    if (pwd.empty()) {
+        Log::Info("密码不能为空");
+        return;
+    }
 
     const auto onReply = [this, uname, pwd](const Json& reply) {
         if (Read<int>(reply, "code") != AccountCode::kUnknown && CarriesAccount(reply)) {

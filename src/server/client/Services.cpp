@@ -61,8 +61,14 @@ void Network::GetLevelConfig(Callback callback) {
 
 void Network::CheckVersion(int level, std::function<void(bool ok, int result)> callback) {
     const auto onReply = [this, callback = std::move(callback)](bool ok, const Json& reply) {
-        if (ok && !reply.contains("list")) return callback(true, 0);
-        if (!ok || !reply["list"].is_array()) return callback(false, -1);
+        if (ok && !reply.contains("list")) {
+            callback(true, 0);
+            return;
+        }
+        if (!ok || !reply["list"].is_array()) {
+            callback(false, -1);
+            return;
+        }
         verlist = reply["list"];
         callback(true, verlist.empty() ? 0 : 1);
     };

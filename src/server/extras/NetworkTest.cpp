@@ -40,7 +40,10 @@ void LogIfOffline(const Json& error) {
 }
 
 void OnRegistered(bool ok, const Json& reply) {
-    if (!ok) return LogIfOffline(reply);
+    if (!ok) {
+        LogIfOffline(reply);
+        return;
+    }
     if (reply.at("code") == ErrorCode::OK) Log::Info("注册并登陆成功");
     if (reply.at("code") == AccountCode::kExists) Log::Info("密码不正确");
 }
@@ -89,8 +92,14 @@ void NetworkTest::Start() {
 
 void NetworkTest::LogIn() {
     const auto onReply = [this](bool ok, const Json& reply) {
-        if (!ok) return LogIfOffline(reply);
-        if (reply.at("code") != AccountCode::kUnknown) return Log::Info("登陆成功");
+        if (!ok) {
+            LogIfOffline(reply);
+            return;
+        }
+        if (reply.at("code") != AccountCode::kUnknown) {
+            Log::Info("登陆成功");
+            return;
+        }
         Log::Info("登陆失败");
         net.Register(userField->GetText(), pwdField->GetText(), OnRegistered);
     };
@@ -98,20 +107,29 @@ void NetworkTest::LogIn() {
 }
 
 void NetworkTest::EnterServer() {
-    if (net.server_list.empty()) return Log::Info("请先获取服务器列表");
+    if (net.server_list.empty()) {
+        Log::Info("请先获取服务器列表");
+        return;
+    }
     net.Login_Server("", LogReply);
 }
 
 void NetworkTest::CreateCharacter() {
     const auto onSaved = [this](bool ok, const Json& reply) {
-        if (!ok) return LogReply(ok, reply);
+        if (!ok) {
+            LogReply(ok, reply);
+            return;
+        }
         Log::Info("存档成功:" + MaskedText(reply));
         net.SetNickname(inNickname->GetText(), [](bool renamed, const Json& answer) {
             if (renamed) Log::Info("创角成功: " + MaskedText(answer));
         });
     };
     const auto onLoaded = [this, onSaved](bool ok, const Json& reply, const std::optional<ClientSnapshot>&) {
-        if (!reply.is_null()) return LogReply(ok, reply);
+        if (!reply.is_null()) {
+            LogReply(ok, reply);
+            return;
+        }
         Log::Info("当前区服没有档案");
         net.SaveData(ClientSnapshot::Of(net), WhileAlive(this, onSaved));
     };

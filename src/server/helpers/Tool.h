@@ -20,7 +20,10 @@ namespace detail {
 template <class Source, class Target>
 void CloneField(const Source& source, Target& target) {
     if constexpr (requires { typename Target::element_type; }) {
-        if (!source) return target.reset();
+        if (!source) {
+            target.reset();
+            return;
+        }
         if (!target) target.reset(new typename Target::element_type());
         CloneField(*source, *target);
     } else if constexpr (boost::describe::has_describe_members<Target>::value) {

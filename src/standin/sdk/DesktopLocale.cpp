@@ -28,9 +28,7 @@ bool IsCode(const std::string& part) {
 DesktopLocale DesktopLocale::Parse(std::string_view name) {
     std::vector<std::string> parts;
     boost::split(parts, name.substr(0, name.find_first_of(".@")), boost::is_any_of("_-"));
-    if (!IsCode(parts.front())) {
-        return {};
-    }
+    if (!IsCode(parts.front())) return {};
     DesktopLocale locale{boost::to_lower_copy(parts.front()), "", ""};
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].size() == kScriptLength) {
@@ -63,9 +61,7 @@ std::string DesktopLocale::Tag() const {
 
 std::string DesktopLocale::EnglishName() const {
     for (const auto& [code, name] : kEnglishNames) {
-        if (code == language) {
-            return std::string(name);
-        }
+        if (code == language) return std::string(name);
     }
     return language;
 }

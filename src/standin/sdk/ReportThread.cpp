@@ -16,9 +16,7 @@ void ReportThread::Post(std::function<void()> report) {
     }
     posted.notify_one();
     // A listener that calls the SDK again must not wait for its own thread.
-    if (lockstep && std::this_thread::get_id() != thread.get_id()) {
-        delivered.wait();
-    }
+    if (lockstep && std::this_thread::get_id() != thread.get_id()) delivered.wait();
 }
 
 void ReportThread::Run(const std::stop_token& stop) {

@@ -58,7 +58,10 @@ void GoldEffectSub::Start() {
 }
 
 void GoldEffectSub::FlyToTarget() {
-    if (!endGO) return Arrive();  // The target's screen has gone.
+    if (!endGO) {  // The target's screen has gone.
+        Arrive();
+        return;
+    }
     Node& coin = GetNode();
     const Vec2 target = TweenExt::Copy(endGO->Position());
     Tweens::Scale(coin, kFlyingScale, duration / 2);
