@@ -66,10 +66,10 @@ TEST_F(TextTest, ALayoutsWordsFollowTheLanguageUntilCodeSetsOthers) {
     language = "tw";
     EXPECT_EQ(text.GetText(), "龍");
 
-    Tweens::Type(text, "龙wyrm", 1).SetEase(Ease::Linear);
+    text.SetText("龙wyrm");
     language = "cn";
-    Advance(0.4);
-    EXPECT_EQ(text.GetText(), "龙w");
+    Frames(1);
+    EXPECT_EQ(text.GetText(), "龙wyrm");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <iostream>
 
 #include "drive/Driver.h"
@@ -13,6 +15,6 @@ int main(int argc, char** argv) try {
     for (std::string line; std::getline(std::cin, line);) std::cout << JsonText(driver.Run(line)) << std::endl;
     return 0;
 } catch (const std::exception& error) {
-    std::cerr << "tilewyrm-drive: " << error.what() << "\n";
+    fmt::print(stderr, "tilewyrm-drive: {}\n", error.what());
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "engine/core/Files.h"
 #include "levelgen/LevelGenerator.h"
 #include "levels/rules/LevelFile.h"
 
@@ -29,7 +30,7 @@ void WriteLevel(const std::filesystem::path& path, const LevelData& level) {
 int main(int argc, char** argv) try {
     std::filesystem::path resources;
     unsigned seed = levelgen::kShippedSeed;
-    CLI::App app("Generates Tilewyrm's level files");
+    CLI::App app("Generates Tilewyrm's level files.");
     app.add_option("resources", resources, "The resources folder; the files go to its DataFile/")->required();
     app.add_option("--seed", seed, "Seed of the shapes and of the simulated deals")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
@@ -38,12 +39,12 @@ int main(int argc, char** argv) try {
     for (int number = 1; number <= kLastLevelFile; ++number) {
         const LevelData level = generator.Make(number);
         const std::filesystem::path path = resources / LevelFileName(number);
-        std::filesystem::create_directories(path.parent_path());
+        EnsureWritableFolder(path.parent_path());
         WriteLevel(path, level);
         fmt::print("level {}: {} tiles, {} types\n", number, level.lstCD.size(), level.typeCount);
     }
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    fmt::print(stderr, "tilewyrm-levelgen: {}\n", error.what());
     return 1;
 }

@@ -1,22 +1,25 @@
-// Makes the local server's sample bundle: tilewyrm-sample-bundle resources/server/files/treasures.bundle
+#include <fmt/format.h>
 
-#include <exception>
-#include <iostream>
+#include <CLI/CLI.hpp>
+#include <filesystem>
 
-#include "SampleBundle.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "sample-bundle/SampleBundle.h"
 
 int main(int argc, char** argv) try {
     using namespace tilewyrm;
-    if (argc != 2 || argv[1][0] == '-') {
-        std::cerr << "usage: tilewyrm-sample-bundle OUTPUT_FILE\n";
-        return 2;
-    }
-    const std::filesystem::path resources = FindResourceFolder();
+    std::filesystem::path resources;
+    CLI::App app("Makes the local server's sample bundle.");
+    app.add_option("resources", resources, "The resources folder; the bundle goes to its server/files/")->required();
+    CLI11_PARSE(app, argc, argv);
+
     const Settings keys(resources, resources, "keys");
-    WriteFileAtomically(argv[1], MakeSampleBundle(keys.Text("bundleKey")));
+    const std::filesystem::path folder = resources / "server" / "files";
+    EnsureWritableFolder(folder);
+    WriteFileAtomically(folder / "treasures.bundle", MakeSampleBundle(keys.Text("bundleKey")));
+    return 0;
 } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
+    fmt::print(stderr, "tilewyrm-sample-bundle: {}\n", error.what());
     return 1;
 }

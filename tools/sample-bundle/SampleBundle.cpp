@@ -1,4 +1,4 @@
-#include "SampleBundle.h"
+#include "sample-bundle/SampleBundle.h"
 
 #include <fmt/core.h>
 

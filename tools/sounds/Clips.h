@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Sound.h"
+#include "sounds/Sound.h"
 
 namespace tilewyrm::sounds {
 

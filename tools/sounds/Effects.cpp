@@ -1,5 +1,5 @@
-#include "Clips.h"
-#include "Score.h"
+#include "sounds/Clips.h"
+#include "sounds/Score.h"
 
 // The tuneful effects keep to the notes that both pieces of music share, so they never clash with either.
 namespace tilewyrm::sounds {

@@ -1,4 +1,4 @@
-#include "Instruments.h"
+#include "sounds/Instruments.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sound.h"
+#include "sounds/Sound.h"
 
 namespace tilewyrm::sounds {
 

@@ -1,26 +1,26 @@
-// Synthesises the game's music and sound effects: tilewyrm-sounds resources/Audio
+#include <fmt/format.h>
 
-#include <exception>
+#include <CLI/CLI.hpp>
 #include <filesystem>
-#include <iostream>
 
-#include "Clips.h"
-#include "OggFile.h"
+#include "engine/core/Files.h"
+#include "sounds/Clips.h"
+#include "sounds/OggFile.h"
 
-int main(int argc, char** argv) {
-    using namespace tilewyrm::sounds;
-    if (argc != 2 || argv[1][0] == '-') {
-        std::cerr << "usage: tilewyrm-sounds OUTPUT_FOLDER\n";
-        return 2;
+int main(int argc, char** argv) try {
+    using namespace tilewyrm;
+    std::filesystem::path resources;
+    CLI::App app("Synthesises the game's music and sound effects.");
+    app.add_option("resources", resources, "The resources folder; the files go to its Audio/")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    const std::filesystem::path folder = resources / "Audio";
+    EnsureWritableFolder(folder);
+    for (const auto compose : {sounds::ComposeMusic, sounds::ComposeEffects}) {
+        for (const sounds::Clip& clip : compose()) sounds::WriteOggFile(folder / (clip.name + ".ogg"), clip.sound);
     }
-    try {
-        const std::filesystem::path folder = argv[1];
-        std::filesystem::create_directories(folder);
-        for (const auto compose : {ComposeMusic, ComposeEffects}) {
-            for (const Clip& clip : compose()) WriteOggFile(folder / (clip.name + ".ogg"), clip.sound);
-        }
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tilewyrm-sounds: {}\n", error.what());
+    return 1;
 }

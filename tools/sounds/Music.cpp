@@ -1,5 +1,5 @@
-#include "Clips.h"
-#include "Score.h"
+#include "sounds/Clips.h"
+#include "sounds/Score.h"
 
 namespace tilewyrm::sounds {
 namespace {

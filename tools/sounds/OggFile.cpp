@@ -1,4 +1,4 @@
-#include "OggFile.h"
+#include "sounds/OggFile.h"
 
 #include <vorbis/vorbisenc.h>
 

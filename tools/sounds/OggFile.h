@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Sound.h"
+#include "sounds/Sound.h"
 
 namespace tilewyrm::sounds {
 

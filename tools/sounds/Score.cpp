@@ -1,4 +1,4 @@
-#include "Score.h"
+#include "sounds/Score.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Instruments.h"
+#include "sounds/Instruments.h"
 
 namespace tilewyrm::sounds {
 

@@ -1,4 +1,4 @@
-#include "Sound.h"
+#include "sounds/Sound.h"
 
 #include <algorithm>
 #include <array>
