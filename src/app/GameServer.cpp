@@ -20,7 +20,7 @@ std::optional<backend::LocalServer>& EmbeddedServer() {
 void StartEmbeddedServer() {
     const EngineConfig& config = Engine::Config();
     auto options = backend::BackendOptions::For(config.resourceFolder, config.dataFolder);
-    options.clock = [] { return static_cast<std::int64_t>(Device::UnixTime()); };
+    options.clock = [] { return static_cast<int64_t>(Device::UnixTime()); };
     options.seed = config.seed;
     HttpClient::Instance().ConnectTo(Endpoint::Parse(EmbeddedServer().emplace(std::move(options)).Address()));
 }

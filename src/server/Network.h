@@ -65,13 +65,13 @@ public:
 
     // Boards
 
-    void UploadPM(PMType pmtype, std::int64_t ceng, std::int64_t endtime, Callback callback);
-    void UploadPM(PMType pmtype, std::int64_t ceng, std::int64_t endtime, const std::string& ext1, Callback callback);
-    void UploadPM(PMType pmtype, std::int64_t ceng, std::int64_t endtime, const std::string& ext1,
-                  const std::string& ext2, Callback callback);
+    void UploadPM(PMType pmtype, int64_t ceng, int64_t endtime, Callback callback);
+    void UploadPM(PMType pmtype, int64_t ceng, int64_t endtime, const std::string& ext1, Callback callback);
+    void UploadPM(PMType pmtype, int64_t ceng, int64_t endtime, const std::string& ext1, const std::string& ext2,
+                  Callback callback);
     void GetPM(PMType pmtype, const std::string& country, const std::string& continent, Callback callback,
                bool needsum = false, int count = 100, int start = 0);
-    void GetPMHist(PMType pmtype, std::int64_t endtime, const std::string& country, const std::string& continent,
+    void GetPMHist(PMType pmtype, int64_t endtime, const std::string& country, const std::string& continent,
                    Callback callback, int count = 100, int start = 0);
     void GetMatch(PMType pmtype, int ceng, const std::string& country, const std::string& continent, Callback callback,
                   int count = 10);
@@ -85,9 +85,9 @@ public:
     void GetLevelConfig(Callback callback);
     /// Fills `verlist`. The result is 1 when it lists a version, 0 when not, and -1 on failure.
     void CheckVersion(int level, std::function<void(bool ok, int result)> callback);
-    void GetHuodong(std::int64_t last, Callback callback);
-    void GetNotice(std::int64_t lastid, Callback callback);
-    void GetMail(std::int64_t lastid, Callback callback);
+    void GetHuodong(int64_t last, Callback callback);
+    void GetNotice(int64_t lastid, Callback callback);
+    void GetMail(int64_t lastid, Callback callback);
     void LibaoCard(const std::string& card_code, Callback callback);
 
     // StorePage
@@ -99,7 +99,7 @@ public:
 
     /// Resumes from what the file holds. A failure or `Pause` ends it without a further callback.
     void DownloadFile(const std::string& url, const std::filesystem::path& filePath,
-                      std::function<void(std::int64_t now, std::int64_t total)> callBack);
+                      std::function<void(int64_t now, int64_t total)> callBack);
     void CheckUpdate(const std::string& code, std::function<void(bool ok, std::vector<UpdateList> list)> callback);
     void DownloadUpdate(const std::vector<UpdateList>& list, const std::function<void(const DownloadData&)>& callback,
                         int index = 0);
@@ -117,18 +117,18 @@ public:
     /// The signed query, starting with '&'. The keys in `filter` are signed but left out.
     static std::string Form_to_Http(const Form& form, const std::vector<std::string>& filter = {});
     /// The object in a reply text, if its digest is right for a request of this `time`.
-    static std::optional<Json> Http_to_JObject(std::string_view result, std::int64_t time, bool needUrlDecode);
+    static std::optional<Json> Http_to_JObject(std::string_view result, int64_t time, bool needUrlDecode);
     static Json error_msg(int code);
-    static std::int64_t GetCurTime();
-    static std::int64_t GetCacheTime(const std::string& cachekey);
+    static int64_t GetCurTime();
+    static int64_t GetCacheTime(const std::string& cachekey);
     static int Timeout();
 
     /// With up to `retry` re-sends; with a `cachekey`, the last good reply stands in for a bad one.
-    void Post(const std::string& url, std::int64_t time, int retry, const Form& form, Callback callback);
-    void Post(const std::string& url, std::int64_t time, int retry, const Form& form, const std::string& cachekey,
+    void Post(const std::string& url, int64_t time, int retry, const Form& form, Callback callback);
+    void Post(const std::string& url, int64_t time, int retry, const Form& form, const std::string& cachekey,
               Callback callback);
     /// One attempt: verified, cached, or raw.
-    void Post(const std::string& url, std::int64_t time, const Form& form, AttemptCallback callback);
+    void Post(const std::string& url, int64_t time, const Form& form, AttemptCallback callback);
     void Post(const std::string& url, const Form& form, const std::string& cachekey, AttemptCallback callback);
     void Post(const std::string& url, const Form& form, TextCallback callback);
     static Routine CorPost(std::string url, Form form, TextCallback callback);
@@ -145,17 +145,17 @@ public:
     /// An array, or null before the first list.
     Json server_list;
     /// The server's clock, and the ends of its current and previous day and week, in Unix seconds.
-    std::int64_t cursertime = 0;
-    std::int64_t day_end = 0;
-    std::int64_t day_end_last = 0;
-    std::int64_t week_end = 0;
-    std::int64_t week_end_last = 0;
+    int64_t cursertime = 0;
+    int64_t day_end = 0;
+    int64_t day_end_last = 0;
+    int64_t week_end = 0;
+    int64_t week_end_last = 0;
     Json verlist = Json::array();
 
 private:
     /// Stamps and signs the parameters, and gives the request's time and URL.
-    static std::pair<std::int64_t, std::string> Sign(const std::string& page, Form parameters,
-                                                     const std::vector<std::string>& filter = {});
+    static std::pair<int64_t, std::string> Sign(const std::string& page, Form parameters,
+                                                const std::vector<std::string>& filter = {});
     void Send(const std::string& page, Form parameters, int retry, Callback callback);
     std::string GamePage(const char* path) const;
     void StoreAccount(const Json& reply, const std::string& uname, const std::string& pwd, std::string sid,

@@ -20,7 +20,7 @@ TEST(CodecTest, GzipRefusesCutStreamsAndKeepsToItsBound) {
     const std::string packed = Gzip::Compress(plain);
     EXPECT_EQ(Gzip::Decompress(packed, plain.size()), plain);
     EXPECT_FALSE(Gzip::Decompress(packed, plain.size() - 1));
-    for (std::size_t size = 0; size < packed.size(); ++size) {
+    for (size_t size = 0; size < packed.size(); ++size) {
         EXPECT_FALSE(Gzip::Decompress(packed.substr(0, size), plain.size())) << size;
     }
 }
@@ -30,7 +30,7 @@ TEST(CodecTest, AesNoticesAWrongKeyAndEveryChangedByte) {
     EXPECT_EQ(message.find("dragon"), std::string::npos);
     EXPECT_EQ(Aes::Decrypt("key", message), "a dragon's hoard");
     EXPECT_FALSE(Aes::Decrypt("Key", message));
-    for (std::size_t index = 0; index < message.size(); ++index) {
+    for (size_t index = 0; index < message.size(); ++index) {
         std::string changed = message;
         changed[index] ^= 1;
         EXPECT_FALSE(Aes::Decrypt("key", changed)) << index;

@@ -24,7 +24,7 @@ TEST_F(HttpTest, LockstepFinishesEveryTransferInOrderWithinOneFrame) {
 
     const auto requests = server.TakeRequests();
     ASSERT_EQ(requests.size(), transfers.size());
-    for (std::size_t i = 0; i < requests.size(); ++i) EXPECT_EQ(transfers[i]->TakeBody(), requests[i].page);
+    for (size_t i = 0; i < requests.size(); ++i) EXPECT_EQ(transfers[i]->TakeBody(), requests[i].page);
 }
 
 TEST_F(HttpTest, RefusesEndlessBodiesAndOtherProtocols) {

@@ -42,7 +42,7 @@ TEST_F(LoginVariantsTest, SigninGameRegistersAndUploadsOnceThenFindsItsCopy) {
                 MatchesRegex(".*需要注册.Register\\*\\*\\*.注册成功.进入游戏.nickname = Player.*建立档案."
                              "获取服务器时间.network.userdata.nickname======>Player.*systime.*"));
     EXPECT_EQ(Network::instance().userdata.uid + " " + Network::instance().userdata.scode, "s51 s1");
-    std::int64_t coin = 0;
+    int64_t coin = 0;
     Network::instance().LoadData<PlayerData>([&](bool, const Json&, const auto& copy) { coin = copy.value().coin; });
     Frames(1);
     EXPECT_EQ(coin, 77);

@@ -15,9 +15,8 @@ const std::string kContent = "0123456789";
 class DownloadTest : public NetworkFixture {
 protected:
     void Start() {
-        Net().DownloadFile(
-            "http://files.example/f", data.Path() / "in/f",
-            [this](std::int64_t now, std::int64_t total) { progress = fmt::format("{}/{}", now, total); });
+        Net().DownloadFile("http://files.example/f", data.Path() / "in/f",
+                           [this](int64_t now, int64_t total) { progress = fmt::format("{}/{}", now, total); });
     }
 
     static ScriptedServer::Script Serving(const ScriptedServer::Response& get) {
@@ -79,7 +78,7 @@ TEST_F(DownloadTest, WithoutASizeNothingIsFetched) {
 
 TEST_F(DownloadTest, ResumesAfterAPauseAndAfterTheGameEnds) {
     LeaveLockstep();
-    const auto stallingAfter = [](ScriptedServer::Response whole, std::size_t unsent) {
+    const auto stallingAfter = [](ScriptedServer::Response whole, size_t unsent) {
         return Serving({whole.bytes.substr(0, whole.bytes.size() - unsent), true});
     };
     ScriptedServer first;

@@ -40,7 +40,7 @@ protected:
         return level;
     }
 
-    void Score(const std::string& name, std::int64_t score) {
+    void Score(const std::string& name, int64_t score) {
         Enter("guest of " + name);
         Net().UploadPM(PMType::pk, score, Net().week_end, name, "[3,1,10,1,1]", Note());
         EXPECT_EQ(Outcome(), "ok");
@@ -164,7 +164,7 @@ TEST_F(LocalServerTest, MatchmakingOffersOthersWithTheNearestLast) {
     Net().GetMatch(PMType::pk, 20, "", "", Note());
     EXPECT_EQ(Board(), "/ 1");
 
-    Score("far", std::numeric_limits<std::int64_t>::min());
+    Score("far", std::numeric_limits<int64_t>::min());
     Score("near", 90);
     Score("low", 5);
     engine->Step(7 * 86400);

@@ -71,7 +71,7 @@ protected:
 TEST_F(OperationsTest, EachSendsItsParametersToItsPageAsOftenAsItShould) {
     struct Case {
         std::string operation;
-        std::size_t resends;
+        size_t resends;
         std::string host, path, query;
     };
     const std::string ver = TILEWYRM_VERSION;
@@ -113,7 +113,7 @@ TEST_F(OperationsTest, EachSendsItsParametersToItsPageAsOftenAsItShould) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.operation);
-        const std::int64_t now = Network::GetCurTime();
+        const int64_t now = Network::GetCurTime();
         operations.at(each.operation)();
         for (int step = 0; step < 210; ++step) engine->Step(8);
 

@@ -26,10 +26,10 @@ protected:
 
     /// Gives what the press has logged, each line ended by a line break.
     std::string Press(const std::string& button) {
-        const std::size_t before = log.lines.size();
+        const size_t before = log.lines.size();
         Tap("NetworkTest/bg/" + button);
         std::string logged;
-        for (std::size_t line = before; line < log.lines.size(); ++line) logged += log.lines[line] + "\n";
+        for (size_t line = before; line < log.lines.size(); ++line) logged += log.lines[line] + "\n";
         return logged;
     }
 };

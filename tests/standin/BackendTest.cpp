@@ -17,7 +17,7 @@ namespace {
 
 using OrbenoFW::Calendar::WeekEnd;
 
-constexpr std::int64_t kAMonday = 1'799'625'600;  // 11 January 2027
+constexpr int64_t kAMonday = 1'799'625'600;  // 11 January 2027
 static_assert(WeekEnd(kAMonday - 1) == kAMonday && WeekEnd(kAMonday) == kAMonday + 604800);
 
 class BackendTest : public testing::Test {

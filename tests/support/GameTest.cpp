@@ -63,8 +63,9 @@ std::vector<std::string> GameTest::SdkCalls() {
     const Json answer = Do("sdk");
     for (const Json& call : answer["calls"]) {
         std::string& line = calls.emplace_back();
-        for (const Json& word : call)
+        for (const Json& word : call) {
             line += (line.empty() ? "" : " ") + (word.is_string() ? word.get<std::string>() : JsonText(word));
+        }
     }
     return calls;
 }

@@ -4,6 +4,7 @@
 
 namespace tilewyrm {
 
+/// How a command ended.
 struct ProcessResult {
     int status = 0;
     /// Standard output alone; redirect with 2>&1 to see the rest.

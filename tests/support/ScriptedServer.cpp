@@ -27,9 +27,9 @@ std::optional<ScriptedServer::Request> ReadRequest(int connection) {
     while (text.find("\r\n\r\n") == std::string::npos) {
         if (!ReadMore(connection, text)) return std::nullopt;
     }
-    const std::size_t headSize = text.find("\r\n\r\n") + 4;
+    const size_t headSize = text.find("\r\n\r\n") + 4;
     ScriptedServer::Request request{.head = text.substr(0, headSize), .body = text.substr(headSize)};
-    const std::size_t bodySize = std::stoul("0" + request.Header("Content-Length"));
+    const size_t bodySize = std::stoul("0" + request.Header("Content-Length"));
     while (request.body.size() < bodySize && ReadMore(connection, request.body)) {
     }
 
@@ -45,9 +45,9 @@ std::optional<ScriptedServer::Request> ReadRequest(int connection) {
 
 std::string ScriptedServer::Request::Header(const std::string& name) const {
     const std::string opening = "\r\n" + name + ": ";
-    const std::size_t found = head.find(opening);
+    const size_t found = head.find(opening);
     if (found == std::string::npos) return "";
-    const std::size_t start = found + opening.size();
+    const size_t start = found + opening.size();
     return head.substr(start, head.find('\r', start) - start);
 }
 

@@ -9,7 +9,7 @@
 namespace tilewyrm::art {
 
 /// 0xRRGGBB.
-using Rgb = std::uint32_t;
+using Rgb = uint32_t;
 
 Rgb Mix(Rgb from, Rgb to, float share);
 

@@ -14,7 +14,7 @@ void ForBothEyes(Canvas& canvas, const std::function<void(float outward)>& paint
 }
 
 void PaintEye(Canvas& canvas, const Stage& stage, float outward) {
-    const auto age = static_cast<std::size_t>(stage.age);
+    const auto age = static_cast<size_t>(stage.age);
     const Rgb iris = Mix(kIrises[age], kIrises[age + 1], (stage.step - 1) * 0.08f);
     const Shape ball = Oval({}, 52, 59);
     const Vec2 gaze{outward < 0 ? 6 : -1, 1};

@@ -68,7 +68,7 @@ Stage::Stage(int level)
     hide = {Mix(kYoungHide.light, kOldHide.light, growth), Mix(kYoungHide.dark, kOldHide.dark, growth),
             Mix(kYoungHide.line, kOldHide.line, growth)};
     belly = {0xfff6dc, Mix(0xffdfae, 0xffcf86, growth), 0xdf9a62};
-    const Colours& colours = kAges[static_cast<std::size_t>(age)];
+    const Colours& colours = kAges[static_cast<size_t>(age)];
     accent = colours.accent;
     jewel = colours.jewel;
     trim = colours.trim;

@@ -40,13 +40,13 @@ void PaintMembrane(Canvas& canvas, const Stage& stage, const WingFrame& frame) {
     Shape membrane{{{0, 0, kCorner}, {frame.wrist, kCorner}, Knuckle(frame, frame.tips.front())}};
     std::vector<Vec2> edge = frame.tips;
     edge.emplace_back(0, -50);
-    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
+    for (size_t i = 0; i + 1 < edge.size(); ++i) {
         membrane.knots.emplace_back(edge[i], kCorner);
         membrane.knots.emplace_back(Scallop(frame, edge[i], edge[i + 1]));
     }
     membrane.knots.emplace_back(edge.back(), kCorner);
     canvas.Solid(membrane, {stage.accent.light, stage.accent.dark, stage.hide.line});
-    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
+    for (size_t i = 0; i + 1 < edge.size(); ++i) {
         const Vec2 fold = glm::mix(edge[i], Scallop(frame, edge[i], edge[i + 1]), 0.5f);
         canvas.Fill({{{frame.wrist, kCorner},
                       Knuckle(frame, edge[i]),
@@ -60,7 +60,7 @@ void PaintMembrane(Canvas& canvas, const Stage& stage, const WingFrame& frame) {
 /// Plumes that flare out between the fingers of the oldest wings.
 void PaintPlumes(Canvas& canvas, const Stage& stage, const WingFrame& frame) {
     const Material plume = stage.age == Age::Sun ? kRuby : Material{0xd8f4ff, 0x8fb4ff, stage.accent.line};
-    for (std::size_t i = 0; i + 1 < frame.tips.size(); ++i) {
+    for (size_t i = 0; i + 1 < frame.tips.size(); ++i) {
         const Vec2 root = Scallop(frame, frame.tips[i], frame.tips[i + 1]);
         canvas.At(root, HeadingOf(root - frame.wrist), [&] {
             const float length = 36.0f + 5 * stage.step;
@@ -97,7 +97,7 @@ void PaintWing(Canvas& canvas, const Stage& stage) {
     const auto finger = [&](Vec2 tip, float radius) {
         return Limb{Line({frame.wrist, Knuckle(frame, tip), tip}), radius, 3}.Outline();
     };
-    for (std::size_t i = 1; i < frame.tips.size(); ++i) {
+    for (size_t i = 1; i < frame.tips.size(); ++i) {
         if (stage.level > 10) {
             canvas.Solid(finger(frame.tips[i], stage.Grown(4, 9)), stage.hide, 3.5f);
         } else {

@@ -84,7 +84,7 @@ Shape SideStacks(Reach taken, Reach reach, RandomSource& random) {
 
 void Merge(Shape& shape, const Shape& other) {
     shape.resize(std::max(shape.size(), other.size()));
-    for (std::size_t i = 0; i < other.size(); ++i) shape[i].insert(shape[i].end(), other[i].begin(), other[i].end());
+    for (size_t i = 0; i < other.size(); ++i) shape[i].insert(shape[i].end(), other[i].begin(), other[i].end());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr unsigned kNoiseSeed = 7;
 template <typename Wave>
 Voice Render(double seconds, Wave wave) {
     Voice voice(SamplesIn(seconds));
-    for (std::size_t i = 0; i < voice.size(); ++i) {
+    for (size_t i = 0; i < voice.size(); ++i) {
         voice[i] = static_cast<float>(wave(static_cast<double>(i) / kSampleRate));
     }
     return voice;
@@ -75,7 +75,7 @@ Voice Sustain(double frequency, double seconds, Breath breath, std::initializer_
 }
 
 void MixInto(Voice& voice, const Voice& other, float gain) {
-    for (std::size_t i = 0; i < std::min(voice.size(), other.size()); ++i) voice[i] += gain * other[i];
+    for (size_t i = 0; i < std::min(voice.size(), other.size()); ++i) voice[i] += gain * other[i];
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ Sound ArenaMarch() {
         score.Drum(Slide(170, 62, 0.24), 0.36, 0, bar, kSectionBars, {0, 2});
         score.Drum(Air(1900, 1300, 0.13, 0.03), 0.17, 0.15, bar, kSectionBars, {1, 3});
         score.Drum(Air(5600, 6400, 0.06, 0.2), 0.05, 0.55, bar, kSectionBars, {0.5, 1.5, 2.5, 3.5});
-        for (const int fill : {7, 15})
+        for (const int fill : {7, 15}) {
             score.Drum(Slide(260, 150, 0.18), 0.3, -0.25, bar + fill, 1, {2.5, 3, 3.25, 3.5});
+        }
     }
     score.Melody({Marimba, 0.7, 0.15}, 0, kTune);
     score.Melody({MusicBox, 0.2, -0.1}, 0, kTune);

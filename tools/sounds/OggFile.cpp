@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kQuality = 0.5F;
 constexpr int kStreamSerial = 1;
-constexpr std::size_t kSamplesAtOnce = 4096;
+constexpr size_t kSamplesAtOnce = 4096;
 
 /// Owns the encoder's state while it writes one stream.
 class Encoder {
@@ -39,7 +39,7 @@ public:
     }
 
     void Encode(const Sound& sound) {
-        for (std::size_t first = 0; first < sound.left.size(); first += kSamplesAtOnce) {
+        for (size_t first = 0; first < sound.left.size(); first += kSamplesAtOnce) {
             const int count = static_cast<int>(std::min(kSamplesAtOnce, sound.left.size() - first));
             float** channels = vorbis_analysis_buffer(&state, count);
             std::copy_n(&sound.left[first], count, channels[0]);

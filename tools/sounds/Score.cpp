@@ -23,7 +23,7 @@ std::vector<std::string> Words(std::string_view text) {
 /// Takes a name such as "C", "F#" or "Bb" off the front of the text, and gives its semitones above C.
 int TakePitchClass(std::string_view& text) {
     constexpr std::array kFromA{9, 11, 0, 2, 4, 5, 7};
-    const int natural = kFromA.at(static_cast<std::size_t>(text.front() - 'A'));
+    const int natural = kFromA.at(static_cast<size_t>(text.front() - 'A'));
     text.remove_prefix(1);
     const int shift = text.starts_with('#') ? 1 : text.starts_with('b') ? -1 : 0;
     if (shift != 0) text.remove_prefix(1);
@@ -39,7 +39,7 @@ int ChordTone(std::string_view chord, int tone) {
     const int root = kLowestRoot + (TakePitchClass(chord) + 5 * kOctave - kLowestRoot) % kOctave;
     const int third = chord == "m" ? 3 : chord == "sus" ? 5 : 4;
     const std::array steps{0, third, 7};
-    return root + steps.at(static_cast<std::size_t>(tone % 3)) + kOctave * (tone / 3);
+    return root + steps.at(static_cast<size_t>(tone % 3)) + kOctave * (tone / 3);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void Score::Melody(const Player& player, int firstBar, std::string_view notes) {
             if (!onBarLine) throw std::invalid_argument("a bar has the wrong length in: " + std::string(notes));
             continue;
         }
-        const std::size_t colon = word.find(':');
+        const size_t colon = word.find(':');
         const double beats = colon == std::string::npos ? 1 : std::stod(word.substr(colon + 1));
         if (word.front() != 'r') Play(player, NoteOf(word), beat, beats, onBarLine ? 1 : 0.86);
         beat += beats;

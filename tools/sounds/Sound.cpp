@@ -11,12 +11,12 @@ namespace {
 constexpr double kRoomRingSeconds = 1.6;
 
 /// Echoes that grow duller and fall by 60 dB over the room's ring.
-Voice Echoes(const Voice& input, std::size_t delay) {
+Voice Echoes(const Voice& input, size_t delay) {
     constexpr double kDamping = 0.4;
     const double feedback = std::pow(0.001, static_cast<double>(delay) / kSampleRate / kRoomRingSeconds);
     Voice output(input.size());
     double dulled = 0;
-    for (std::size_t i = delay; i < input.size(); ++i) {
+    for (size_t i = delay; i < input.size(); ++i) {
         dulled += (1 - kDamping) * (output[i - delay] - dulled);
         output[i] = static_cast<float>(input[i - delay] + feedback * dulled);
     }
@@ -24,10 +24,10 @@ Voice Echoes(const Voice& input, std::size_t delay) {
 }
 
 /// An all-pass filter: smears single echoes into a wash without colouring them.
-Voice Diffuse(const Voice& input, std::size_t delay) {
+Voice Diffuse(const Voice& input, size_t delay) {
     constexpr float kSpread = 0.6F;
     Voice output(input.size());
-    for (std::size_t i = 0; i < input.size(); ++i) {
+    for (size_t i = 0; i < input.size(); ++i) {
         output[i] = -kSpread * input[i];
         if (i >= delay) output[i] += input[i - delay] + kSpread * output[i - delay];
     }
@@ -35,43 +35,43 @@ Voice Diffuse(const Voice& input, std::size_t delay) {
 }
 
 /// The delays are primes, so that no two walls echo in step. `skew` gives each ear a slightly different room.
-void AddRoom(Voice& channel, double wetness, std::size_t skew) {
-    constexpr std::array<std::size_t, 8> kWalls{1201, 1327, 1453, 1583, 1723, 1861, 1999, 2143};
-    constexpr std::array<std::size_t, 4> kDiffusers{601, 463, 311, 173};
+void AddRoom(Voice& channel, double wetness, size_t skew) {
+    constexpr std::array<size_t, 8> kWalls{1201, 1327, 1453, 1583, 1723, 1861, 1999, 2143};
+    constexpr std::array<size_t, 4> kDiffusers{601, 463, 311, 173};
     channel.resize(channel.size() + SamplesIn(kRoomRingSeconds));
     Voice room(channel.size());
-    for (const std::size_t wall : kWalls) {
+    for (const size_t wall : kWalls) {
         std::ranges::transform(room, Echoes(channel, wall + skew), room.begin(), std::plus{});
     }
-    for (const std::size_t diffuser : kDiffusers) room = Diffuse(room, diffuser + skew);
+    for (const size_t diffuser : kDiffusers) room = Diffuse(room, diffuser + skew);
     const auto gain = static_cast<float>(wetness / kWalls.size());
-    for (std::size_t i = 0; i < channel.size(); ++i) channel[i] += gain * room[i];
+    for (size_t i = 0; i < channel.size(); ++i) channel[i] += gain * room[i];
 }
 
-float LevelAt(const Sound& sound, std::size_t i) {
+float LevelAt(const Sound& sound, size_t i) {
     return std::max(std::abs(sound.left[i]), std::abs(sound.right[i]));
 }
 
 float PeakOf(const Sound& sound) {
     float peak = 0;
-    for (std::size_t i = 0; i < sound.left.size(); ++i) peak = std::max(peak, LevelAt(sound, i));
+    for (size_t i = 0; i < sound.left.size(); ++i) peak = std::max(peak, LevelAt(sound, i));
     return peak;
 }
 
 }  // namespace
 
-std::size_t SamplesIn(double seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+size_t SamplesIn(double seconds) {
+    return static_cast<size_t>(std::lround(seconds * kSampleRate));
 }
 
 void Sound::Add(const Voice& voice, double start, double gain, double pan) {
-    const std::size_t first = SamplesIn(start);
+    const size_t first = SamplesIn(start);
     left.resize(std::max(left.size(), first + voice.size()));
     right.resize(left.size());
     const double angle = (pan + 1) * std::numbers::pi / 4;
     const auto leftGain = static_cast<float>(gain * std::cos(angle));
     const auto rightGain = static_cast<float>(gain * std::sin(angle));
-    for (std::size_t i = 0; i < voice.size(); ++i) {
+    for (size_t i = 0; i < voice.size(); ++i) {
         left[first + i] += leftGain * voice[i];
         right[first + i] += rightGain * voice[i];
     }
@@ -83,21 +83,21 @@ void Sound::Reverberate(double wetness) {
 }
 
 void Sound::CloseLoop(double seconds) {
-    const std::size_t length = SamplesIn(seconds);
+    const size_t length = SamplesIn(seconds);
     for (Voice* channel : {&left, &right}) {
-        for (std::size_t i = length; i < channel->size(); ++i) (*channel)[i % length] += (*channel)[i];
+        for (size_t i = length; i < channel->size(); ++i) (*channel)[i % length] += (*channel)[i];
         channel->resize(length);
     }
 }
 
 void Sound::TrimTail() {
     const float audible = 0.006F * PeakOf(*this);
-    std::size_t length = left.size();
+    size_t length = left.size();
     while (length > 0 && LevelAt(*this, length - 1) < audible) --length;
-    const std::size_t fade = length / 5;
+    const size_t fade = length / 5;
     for (Voice* channel : {&left, &right}) {
         channel->resize(length);
-        for (std::size_t i = 0; i < fade; ++i) {
+        for (size_t i = 0; i < fade; ++i) {
             (*channel)[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
         }
     }

@@ -10,7 +10,7 @@ inline constexpr int kSampleRate = 44100;
 /// One note or one hit, in mono.
 using Voice = std::vector<float>;
 
-std::size_t SamplesIn(double seconds);
+size_t SamplesIn(double seconds);
 
 /// A stereo recording that voices are mixed into.
 struct Sound {

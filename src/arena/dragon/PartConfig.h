@@ -4,6 +4,7 @@
 
 namespace tilewyrm {
 
+/// One row of `PartConfig`.
 struct Class_PartConfig {
     double id = 0;    ///< An attribute value.
     double lvId = 0;  ///< The level of the body part that it drives.

@@ -62,8 +62,9 @@ void Radar::Draw(Painter& painter, const DrawState& state) {
 
 void Radar::Update() {
     for (size_t axis = 0; axis < kAxes; ++axis) {
-        if (elements[axis] <= static_cast<float>(targets[axis]))
+        if (elements[axis] <= static_cast<float>(targets[axis])) {
             elements[axis] += Time::Delta() * static_cast<float>(speed);
+        }
     }
 }
 

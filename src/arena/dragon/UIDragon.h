@@ -16,11 +16,7 @@ class Text;
 /// The hub's dragon page: the player's dragon and its attributes, feeding, and the way into the arena.
 class UIDragon final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
-    void OnCloseUI() override { InitRader(); }
     void Load(const Props& props) override;
 
     /// Empties and hides the radar.
@@ -28,6 +24,11 @@ public:
     static PartLevels GetPartLvs(const AttributeList& attributes) { return PartLevelsOf(attributes); }
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+    void OnCloseUI() override { InitRader(); }
+
     void DataChange();
     void ShowDragon();
     void FeedDragon();

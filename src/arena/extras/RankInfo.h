@@ -15,6 +15,7 @@ struct RankInfo {
     std::map<float, std::string> operationList;
 };
 
+/// A whole board of them.
 struct RankInfoList {
     std::vector<RankInfo> ranklist;
 };

@@ -12,12 +12,13 @@ class ItemDragon;
 /// A designer's preview of any mix of part levels.
 class UIOnlyDragon final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Load(const Props& props) override;
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+
     void Confirm();
 
     ItemDragon* itemDragon = nullptr;

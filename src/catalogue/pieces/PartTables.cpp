@@ -45,7 +45,7 @@ const std::vector<GeneratedTable<Piece>>& Wardrobe() {
 }  // namespace
 
 const GeneratedTable<Piece>& PiecesOf(BodyPart part) {
-    return Wardrobe().at(static_cast<std::size_t>(part) - 1);
+    return Wardrobe().at(static_cast<size_t>(part) - 1);
 }
 
 std::vector<const Piece*> AllPieces() {

@@ -22,7 +22,7 @@ void AddPkShopItem(PkShopLists& current, const PkShopLists& stock, const std::ve
                    PkShopEnum tier) {
     const auto& items = stock.at(tier);
     const auto found = std::ranges::find_if(
-        items, [&](const auto& item) { return item->name == names.at(static_cast<std::size_t>(index)); });
+        items, [&](const auto& item) { return item->name == names.at(static_cast<size_t>(index)); });
     if (found != items.end()) current[tier].push_back(*found);
 }
 

@@ -70,7 +70,7 @@ const GeneratedTable<PkShopGoods>& GoodsOf(PkShopEnum tier) {
         GeneratedTable<PkShopGoods>(StarDesignerRows(), &PkShopGoods::ID),
         GeneratedTable<PkShopGoods>(DesignmasterRows(), &PkShopGoods::ID),
     };
-    return tables.at(static_cast<std::size_t>(tier));
+    return tables.at(static_cast<size_t>(tier));
 }
 
 }  // namespace tilewyrm::catalogue

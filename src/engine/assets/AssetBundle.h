@@ -13,7 +13,7 @@ namespace tilewyrm {
 /// It is checked whole when it is loaded, and nothing in it is ever run or written to disk.
 class AssetBundle {
 public:
-    static constexpr std::size_t kMaxSize = std::size_t{256} << 20;
+    static constexpr size_t kMaxSize = size_t{256} << 20;
 
     static void SetDecryptionKey(std::string key);
     /// Where the files that ship inside the application's package are found.

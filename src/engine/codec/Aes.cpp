@@ -11,8 +11,8 @@
 namespace tilewyrm::Aes {
 namespace {
 
-constexpr std::size_t kNonceSize = 12;
-constexpr std::size_t kTagSize = 16;
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
 
 enum class Direction { Decrypt, Encrypt };
 

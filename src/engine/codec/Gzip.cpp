@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
-constexpr std::size_t kChunkSize = 16384;
+constexpr size_t kChunkSize = 16384;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -40,7 +40,7 @@ std::string Compress(std::string_view bytes) {
     return packed;
 }
 
-std::optional<std::string> Decompress(std::string_view bytes, std::size_t maxSize) {
+std::optional<std::string> Decompress(std::string_view bytes, size_t maxSize) {
     z_stream stream = Reading(bytes);
     Bytes::Require(inflateInit2(&stream, kGzipWindowBits) == Z_OK, "starting gunzip");
     const StreamGuard guard(&stream, inflateEnd);

@@ -29,8 +29,7 @@ Archive Open(const Source& source, int flags) {
 
 /// Reads to the very end, which is where a checksum is tested. The sizes that an archive claims are not believed.
 template <class Stream>
-std::optional<std::string> ReadAll(zip_int64_t (*read)(Stream*, void*, zip_uint64_t), Stream* stream,
-                                   std::size_t maxSize) {
+std::optional<std::string> ReadAll(zip_int64_t (*read)(Stream*, void*, zip_uint64_t), Stream* stream, size_t maxSize) {
     std::string bytes;
     std::array<char, 16384> chunk{};
     while (const zip_int64_t count = read(stream, chunk.data(), chunk.size())) {
@@ -61,7 +60,7 @@ std::string Pack(const std::vector<Entry>& entries) {
     return ReadAll(zip_source_read, output.get(), std::string().max_size()).value();
 }
 
-std::optional<std::vector<Entry>> Unpack(std::string_view archive, std::size_t maxSize) {
+std::optional<std::vector<Entry>> Unpack(std::string_view archive, size_t maxSize) {
     if (archive.empty()) return std::nullopt;  // libzip would take it for an archive without files.
     const Archive opened = Open(Buffer(archive), ZIP_RDONLY);
     if (!opened) return std::nullopt;

@@ -9,6 +9,7 @@
 /// Zip archives, whole and in memory.
 namespace tilewyrm::Zip {
 
+/// One file of an archive.
 struct Entry {
     std::string path;
     std::string bytes;
@@ -18,6 +19,6 @@ struct Entry {
 std::string Pack(const std::vector<Entry>& entries);
 
 /// The files in their order, without folders. Nothing when any is damaged or together they exceed `maxSize` bytes.
-std::optional<std::vector<Entry>> Unpack(std::string_view archive, std::size_t maxSize);
+std::optional<std::vector<Entry>> Unpack(std::string_view archive, size_t maxSize);
 
 }  // namespace tilewyrm::Zip

@@ -61,7 +61,7 @@ size_t Engine::NewSlot() {
 }
 
 void* Engine::MakeService(size_t slot, std::shared_ptr<void> (*make)()) {
-    const std::lock_guard lock(servicesMutex);
+    const std::scoped_lock lock(servicesMutex);
     if (!slots[slot]) {
         auto service = make();
         slots[slot] = service.get();

@@ -57,8 +57,9 @@ void FileStream::Write(std::span<uint8_t> array, size_t offset, size_t count) {
 }
 
 std::span<uint8_t> FileStream::Slice(std::span<uint8_t> array, size_t offset, size_t count) const {
-    if (offset > array.size() || count > array.size() - offset)
+    if (offset > array.size() || count > array.size() - offset) {
         throw Error("{}: the range leaves the buffer", name.string());
+    }
     return array.subspan(offset, count);
 }
 

@@ -74,7 +74,7 @@ void Log::Deliver() {
     if (state.delivering) return;
     std::vector<LogMessage> messages;
     {
-        const std::lock_guard lock(state.mutex);
+        const std::scoped_lock lock(state.mutex);
         messages.swap(state.undelivered);
     }
     state.delivering = true;
@@ -84,14 +84,14 @@ void Log::Deliver() {
 
 LogListener::LogListener(std::function<void(const LogMessage&)> handler)
     : connection(State().listeners.Connect(std::move(handler))) {
-    const std::lock_guard lock(State().mutex);
+    const std::scoped_lock lock(State().mutex);
     State().mainThread = std::this_thread::get_id();
     ++State().listenerCount;
 }
 
 LogListener::~LogListener() {
     State().listeners.Disconnect(connection);
-    const std::lock_guard lock(State().mutex);
+    const std::scoped_lock lock(State().mutex);
     if (--State().listenerCount == 0) State().undelivered.clear();
 }
 

@@ -19,6 +19,7 @@ struct CallSite {
     int line;
 };
 
+/// One line of the log, as its listeners hear it.
 struct LogMessage {
     LogType type = LogType::Log;
     std::string text;

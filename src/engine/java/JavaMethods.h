@@ -29,7 +29,7 @@ private:
 
     template <class Result, class... Parameters>
     void AddTyped(std::string name, std::function<Result(Parameters...)> function) {
-        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        [&]<size_t... Index>(std::index_sequence<Index...>) {
             auto fits = [](const JavaArguments& arguments) {
                 return arguments.size() == sizeof...(Index) &&
                        (std::holds_alternative<std::decay_t<Parameters>>(arguments[Index]) && ...);

@@ -14,7 +14,7 @@ class JavaProxy;
 
 /// What crosses the Java bridge: null (also the result of a void method), boolean, int, double, String, long[], any
 /// other Java object, or a proxy, which Java sees as the interface that it implements.
-using JavaValue = std::variant<std::monostate, bool, std::int32_t, double, std::string, std::vector<std::int64_t>,
+using JavaValue = std::variant<std::monostate, bool, int32_t, double, std::string, std::vector<int64_t>,
                                std::shared_ptr<JavaObject>, std::shared_ptr<JavaProxy>>;
 using JavaArguments = std::vector<JavaValue>;
 
@@ -33,9 +33,7 @@ std::string JavaSignature(std::string_view method, const JavaArguments& argument
 /// The value as a `T`; throws JavaError when it is of another type.
 template <class T>
 T JavaCast(const JavaValue& value) {
-    if (const T* held = std::get_if<T>(&value)) {
-        return *held;
-    }
+    if (const T* held = std::get_if<T>(&value)) return *held;
     throw JavaError("Java gave a value of the unexpected type " + JavaTypeName(value));
 }
 

@@ -85,8 +85,9 @@ private:
 
     static std::string NumberedName(const Json& description, int number) {
         std::string name = description.value("name", "");
-        if (const size_t mark = name.find("{}"); mark != std::string::npos)
+        if (const size_t mark = name.find("{}"); mark != std::string::npos) {
             name.replace(mark, 2, std::to_string(number));
+        }
         return name;
     }
 

@@ -62,8 +62,9 @@ T Props::Read(const char* key, T fallback) const {
 std::string Props::LastOf(std::initializer_list<const char*> keys) const {
     std::string last;
     for (const auto& item : values.items()) {
-        if (std::ranges::any_of(keys, [&](const char* key) { return item.key() == key && Has(key); }))
+        if (std::ranges::any_of(keys, [&](const char* key) { return item.key() == key && Has(key); })) {
             last = item.key();
+        }
     }
     return last;
 }
@@ -111,8 +112,9 @@ std::vector<std::string> Props::Strings(const char* key) const {
 
 std::vector<Vec2> Props::Vectors(const char* key) const {
     std::vector<Vec2> vectors;
-    for (const auto& numbers : Read<std::vector<std::vector<float>>>(key, {}))
+    for (const auto& numbers : Read<std::vector<std::vector<float>>>(key, {})) {
         vectors.push_back(ToVector(numbers, key));
+    }
     return vectors;
 }
 

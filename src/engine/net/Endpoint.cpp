@@ -10,7 +10,7 @@
 namespace tilewyrm {
 
 Endpoint Endpoint::Parse(std::string_view text) {
-    const std::size_t colon = text.rfind(':');
+    const size_t colon = text.rfind(':');
     std::string_view host = text.substr(0, colon);
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
 

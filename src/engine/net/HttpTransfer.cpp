@@ -16,7 +16,7 @@ struct HttpTransfer::Curl {
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> connectTo{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle{curl_easy_init(), curl_easy_cleanup};
 
-    static std::size_t OnBytes(const char* bytes, std::size_t /*one*/, std::size_t count, HttpTransfer* transfer) {
+    static size_t OnBytes(const char* bytes, size_t /*one*/, size_t count, HttpTransfer* transfer) {
         if (transfer->body.size() + count > transfer->request.maxBodySize) return CURL_WRITEFUNC_ERROR;
         transfer->body.append(bytes, count);
         return count;

@@ -16,6 +16,7 @@ struct ServerCertificate {
 
 enum class HttpMethod { Get, Head, Post };
 
+/// What to ask of a server, and within which limits.
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -26,7 +27,7 @@ struct HttpRequest {
     /// For the whole transfer; 0 for no limit.
     double timeoutSeconds = 0;
     /// The transfer fails when more than this many bytes wait to be taken.
-    std::size_t maxBodySize = std::size_t{8} << 20;
+    size_t maxBodySize = size_t{8} << 20;
     /// May refuse a certificate. It cannot admit one that fails the standard checks.
     std::function<bool(const ServerCertificate&)> acceptCertificate;
 };

@@ -33,7 +33,7 @@ std::string Unescape(std::string_view text) {
     int length = 0;
     const CurlText plain(curl_easy_unescape(nullptr, spaced.c_str(), Bytes::Length(spaced), &length), curl_free);
     if (!plain) throw std::bad_alloc();
-    return {plain.get(), static_cast<std::size_t>(length)};
+    return {plain.get(), static_cast<size_t>(length)};
 }
 
 std::string EncodeForm(const Form& form) {

@@ -9,6 +9,7 @@ struct Ray {
     Vec2 origin{0};
 };
 
+/// What a ray has met, and where.
 struct RayHit {
     /// Empty for a miss.
     Ref<Node> node;

@@ -13,6 +13,7 @@ namespace tilewyrm {
 
 class Attachment;
 
+/// A bone in its setup pose.
 struct BoneData {
     std::string name;
     /// Always an earlier bone.
@@ -20,6 +21,7 @@ struct BoneData {
     Pose setup;
 };
 
+/// A slot, and the bone that carries it.
 struct SlotData {
     std::string name;
     size_t bone = 0;

@@ -10,6 +10,7 @@ namespace tilewyrm {
 /// Applies a tween's eased progress, 0 at its start and exactly 1 at its end.
 using TweenStep = std::function<void(float progress)>;
 
+/// All there is to one tween; a Tween is a weak handle to it.
 struct TweenState {
     bool IsRunning() const { return !over && owner; }
 

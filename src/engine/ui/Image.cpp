@@ -31,8 +31,9 @@ void Image::Load(const Props& props) {
     Graphic::Load(props);
     mode = props.Choice("mode", mode);
     borderScale = props.Number("borderScale", borderScale);
-    if (const float radius = props.Number("radius"); radius > 0)
+    if (const float radius = props.Number("radius"); radius > 0) {
         sprite = Engine::Service<RoundedRectangles>().Of(radius);
+    }
     if (props.Has("sprite")) SetSprite(props.String("sprite"));
 
     const Node& owner = GetNode();

@@ -37,16 +37,19 @@ private:
     bool fit = false;
 };
 
+/// All children side by side.
 class Row final : public LayoutGroup {
 public:
     Row();
 };
 
+/// All children one below another.
 class Column final : public LayoutGroup {
 public:
     Column() : LayoutGroup(1) {}
 };
 
+/// Rows of as many children as the key `columns` says.
 class Grid final : public LayoutGroup {
 public:
     Grid() : LayoutGroup(1) {}

@@ -12,15 +12,16 @@ class Text;
 /// screen.
 class UIRate final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
 
     /// Lights this many stars. No answer can be sent with none.
     void GetStars(int index);
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+
     void Answer();
 
     Text* txtTitle = nullptr;

@@ -18,9 +18,6 @@ public:
     /// `Item3`, `Item3Box` and `Item3BoxParent`.
     void Load(const Props& props) override;
 
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
 
     // Any `str` but "" asks for the grid.
@@ -36,6 +33,10 @@ public:
     void Setinfo(const std::string& id);
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+
     void ShowGrid();
     void ShowList();
     void ShowSingle();

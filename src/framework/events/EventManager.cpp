@@ -18,12 +18,12 @@ template <class T>
 class LockedQueue {
 public:
     void Add(T item) {
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         items.push_back(std::move(item));
     }
 
     std::optional<T> Take() {
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         if (items.empty()) return std::nullopt;
         T oldest = std::move(items.front());
         items.pop_front();

@@ -10,12 +10,13 @@ class Text;
 /// Says that the connection is lost. Its one button closes it.
 class UINoConnect final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+
     Text* txtTitle = nullptr;
     Text* txtTips = nullptr;
     Button* btnRetry = nullptr;

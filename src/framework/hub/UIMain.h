@@ -30,9 +30,6 @@ public:
     /// Keys: `uIBases` and `toggles`, the pages and their tabs in `HubTab` order.
     void Load(const Props& props) override;
 
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
 
     /// Redraws the rations, coins and lives.
@@ -61,6 +58,9 @@ public:
     std::vector<Toggle*> toggles;
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
     void Update() override { ShowLives(); }
     void OnDestroy() override;
 

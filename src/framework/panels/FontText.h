@@ -9,12 +9,12 @@ class Text;
 /// A toast: a line that floats up, fades, and destroys itself. Any number may stand at once.
 class FontText final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-
     void SetInfo(std::string st);
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+
     Text* m_FontText = nullptr;
 };
 

@@ -12,12 +12,13 @@ class Text;
 /// The profile: a choice of avatars, and a new name that the game server has to accept.
 class UIAvatar final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+
     void Pick(int index);
     void Confirm();
 

@@ -11,15 +11,16 @@ class Text;
 /// Takes a message from the player and sends it as an analytics event.
 class UIFeedback final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
 
     /// Sets what follows when this opening ends, with a message or without.
     void SetInfo(Action followUp) { callBack = std::move(followUp); }
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+
     void Leave();
     void Submit();
 

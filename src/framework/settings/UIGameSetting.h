@@ -14,9 +14,6 @@ class Toggle;
 /// during a level offers to leave it. Changes wait in the record for the next save.
 class UIGameSetting final : public UIBase {
 public:
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
 
     /// Switches to the language at this place in the list.
@@ -35,6 +32,10 @@ public:
     void OnLanguageChange() { AddOptions(); }
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+
     Text* txtTitle = nullptr;
     Button* btnClose = nullptr;
     Image* imgHead = nullptr;

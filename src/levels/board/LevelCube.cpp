@@ -86,8 +86,9 @@ void LevelCube::UseSelctEvenet() {
 
     auto& level = LevelCtroller::Instance();
     PlaySound(MusicAudio::PointBtn);
-    if (++level.caozuoCount == 1 && Player().curLevel == 1)
+    if (++level.caozuoCount == 1 && Player().curLevel == 1) {
         OrbenoSDK::OrbenoApp::CustomEvent("Newbee_7_Play_click", "1");
+    }
     level.UseItemEvent(*this);
     Resize(kTapScale, kPressSeconds).OnComplete([this] { Resize(1, kSettleSeconds); });
 }

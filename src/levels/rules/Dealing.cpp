@@ -22,7 +22,7 @@ TutorialLevel Tutorial(int level) {
     }
 }
 
-std::vector<int> Ascending(std::size_t count) {
+std::vector<int> Ascending(size_t count) {
     std::vector<int> numbers(count);
     std::iota(numbers.begin(), numbers.end(), 0);
     return numbers;
@@ -54,7 +54,7 @@ std::vector<int> DealTriples(std::vector<int>& pool, int typeCount, int tileCoun
     if (drawn.empty()) return {};
 
     std::vector<int> dealt;
-    for (std::size_t turn = 0; turn < drawn.size() || std::ssize(dealt) < tileCount; ++turn) {
+    for (size_t turn = 0; turn < drawn.size() || std::ssize(dealt) < tileCount; ++turn) {
         dealt.insert(dealt.end(), kTriple, drawn[turn % drawn.size()]);
     }
     return dealt;
@@ -70,7 +70,7 @@ std::vector<int> TutorialOrder(int level) {
     return Tutorial(level).order;
 }
 
-std::vector<int> RandomOrder(std::size_t count, RandomSource& random) {
+std::vector<int> RandomOrder(size_t count, RandomSource& random) {
     // One pass never inserts behind the last element, so its first element always ends last; the second moves it.
     return InsertEachAtRandom(InsertEachAtRandom(Ascending(count), random), random);
 }

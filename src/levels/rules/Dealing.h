@@ -28,7 +28,7 @@ std::vector<int> TutorialDeal(int level);
 std::vector<int> TutorialOrder(int level);
 
 /// The positions 0 to `count` - 1 in a random order.
-std::vector<int> RandomOrder(std::size_t count, RandomSource& random);
+std::vector<int> RandomOrder(size_t count, RandomSource& random);
 
 /// The elements of `list` at `positions`.
 template <class T>

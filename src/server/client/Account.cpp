@@ -12,7 +12,7 @@
 namespace tilewyrm::OrbenoFW {
 namespace {
 
-constexpr const char* kFirstServerCode = "s1";
+constexpr char kFirstServerCode[] = "s1";
 
 Form MemberParameters(const std::string& uname, Form own) {
     own.insert({{"macode", uname},
@@ -39,7 +39,7 @@ bool IsServerCode(std::string_view code) {
 }
 
 /// Moves a period's end, and tells whether a new period has begun.
-bool UpdatePeriod(std::int64_t& end, std::int64_t& lastEnd, std::int64_t newEnd, std::int64_t length) {
+bool UpdatePeriod(int64_t& end, int64_t& lastEnd, int64_t newEnd, int64_t length) {
     if (newEnd == end) return false;
     end = newEnd;
     lastEnd = newEnd - length;
@@ -47,9 +47,9 @@ bool UpdatePeriod(std::int64_t& end, std::int64_t& lastEnd, std::int64_t newEnd,
 }
 
 /// Bounded, so that no arithmetic on the server's times can overflow.
-std::int64_t ReadTime(const Json& reply, const char* key) {
-    constexpr std::int64_t kYear10000 = 253'402'300'800;
-    const auto time = Read<std::int64_t>(reply, key);
+int64_t ReadTime(const Json& reply, const char* key) {
+    constexpr int64_t kYear10000 = 253'402'300'800;
+    const auto time = Read<int64_t>(reply, key);
     if (time < 0 || time > kYear10000) throw Error("\"{}\" is not a time", key);
     return time;
 }
@@ -163,8 +163,8 @@ void Network::SetNickname(const std::string& nickname, Callback callback) {
 
 void Network::GetServerTime(Callback callback) {
     const auto onReply = [this](Json reply) {
-        const std::int64_t dayEnd = ReadTime(reply, "dend");
-        const std::int64_t weekEnd = ReadTime(reply, "wend");
+        const int64_t dayEnd = ReadTime(reply, "dend");
+        const int64_t weekEnd = ReadTime(reply, "wend");
         cursertime = ReadTime(reply, "systime");
         reply.update({{"systime", cursertime}, {"dend", dayEnd}, {"wend", weekEnd}});  // They may have come as texts.
         reply["isDayReset"] = UpdatePeriod(day_end, day_end_last, dayEnd, Calendar::kDay);

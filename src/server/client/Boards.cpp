@@ -23,17 +23,16 @@ Form Network::BoardParameters(PMType pmtype, const std::string& country, const s
     return own;
 }
 
-void Network::UploadPM(PMType pmtype, std::int64_t ceng, std::int64_t endtime, Callback callback) {
+void Network::UploadPM(PMType pmtype, int64_t ceng, int64_t endtime, Callback callback) {
     UploadPM(pmtype, ceng, endtime, "", "", std::move(callback));
 }
 
-void Network::UploadPM(PMType pmtype, std::int64_t ceng, std::int64_t endtime, const std::string& ext1,
-                       Callback callback) {
+void Network::UploadPM(PMType pmtype, int64_t ceng, int64_t endtime, const std::string& ext1, Callback callback) {
     UploadPM(pmtype, ceng, endtime, ext1, "", std::move(callback));
 }
 
-void Network::UploadPM(PMType pmtype, std::int64_t ceng, std::int64_t endtime, const std::string& ext1,
-                       const std::string& ext2, Callback callback) {
+void Network::UploadPM(PMType pmtype, int64_t ceng, int64_t endtime, const std::string& ext1, const std::string& ext2,
+                       Callback callback) {
     Log::Info("上传?");
     const Form entry = {
         {"ceng", to_string(ceng)},          {"end", to_string(endtime)},         {"ext1", ext1}, {"ext2", ext2},
@@ -49,7 +48,7 @@ void Network::GetPM(PMType pmtype, const std::string& country, const std::string
          HandleBoardReply(std::move(callback)));
 }
 
-void Network::GetPMHist(PMType pmtype, std::int64_t endtime, const std::string& country, const std::string& continent,
+void Network::GetPMHist(PMType pmtype, int64_t endtime, const std::string& country, const std::string& continent,
                         Callback callback, int count, int start) {
     const Form page = {{"end", to_string(endtime)}, {"count", to_string(count)}, {"start", to_string(start)}};
     const auto [time, url] = Sign(GamePage(ServerConfig::getpmhist), BoardParameters(pmtype, country, continent, page));

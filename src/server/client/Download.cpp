@@ -19,7 +19,7 @@ HttpRequest RequestFor(HttpMethod method, const std::string& url) {
     return {.method = method, .url = url, .acceptCertificate = WebRequestCert::ValidateCertificate};
 }
 
-std::optional<std::int64_t> ContentLength(const HttpTransfer& transfer) {
+std::optional<int64_t> ContentLength(const HttpTransfer& transfer) {
     const auto length = ParseNumber<int64_t>(transfer.Header("Content-Length").value_or(""));
     return length && *length >= 0 ? length : std::nullopt;
 }
@@ -28,15 +28,15 @@ std::optional<std::int64_t> ContentLength(const HttpTransfer& transfer) {
 /// one file cannot double its bytes.
 class PartialFile {
 public:
-    PartialFile(fs::path file, std::int64_t total) : path(std::move(file)), total(total) {
+    PartialFile(fs::path file, int64_t total) : path(std::move(file)), total(total) {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::app).close();
-        size = static_cast<std::int64_t>(fs::file_size(path));
+        size = static_cast<int64_t>(fs::file_size(path));
         stream.open(path, std::ios::in | std::ios::out | std::ios::binary);
         if (size > total) StartAfresh();
     }
 
-    std::int64_t Size() const { return size; }
+    int64_t Size() const { return size; }
     bool Complete() const { return size == total; }
 
     /// Whether the response's body belongs in the file: the whole of it anew, or exactly what follows its end.
@@ -65,13 +65,13 @@ private:
 
     fs::path path;
     std::fstream stream;
-    std::int64_t total;
-    std::int64_t size = 0;
+    int64_t total;
+    int64_t size = 0;
 };
 
 }  // namespace
 
-Routine Download(std::string url, fs::path path, std::function<void(std::int64_t, std::int64_t)> report) {
+Routine Download(std::string url, fs::path path, std::function<void(int64_t, int64_t)> report) {
     const auto head = HttpClient::Instance().Send(RequestFor(HttpMethod::Head, url));
     co_await Until([&] { return head->Done(); });
     const auto total = head->Failed() ? std::nullopt : ContentLength(*head);

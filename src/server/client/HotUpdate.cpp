@@ -32,7 +32,7 @@ std::optional<std::vector<Network::UpdateList>> ReadUpdateList(const Json& reply
 }  // namespace
 
 void Network::DownloadFile(const std::string& url, const fs::path& filePath,
-                           std::function<void(std::int64_t, std::int64_t)> callBack) {
+                           std::function<void(int64_t, int64_t)> callBack) {
     if (const auto file = DownloadPath(filePath)) GetOrbFW().StartRoutine(Download(url, *file, std::move(callBack)));
 }
 
@@ -52,7 +52,7 @@ void Network::DownloadUpdate(const std::vector<UpdateList>& list,
         if (fs::exists(*file)) continue;
 
         const fs::path partial = file->string() + ".temp";
-        const auto onProgress = [=, this](std::int64_t downloaded, std::int64_t total) {
+        const auto onProgress = [=, this](int64_t downloaded, int64_t total) {
             const bool finished = downloaded >= total;
             // A second update that runs alongside may have put the file in place already.
             if (finished && !fs::exists(*file)) fs::rename(partial, *file);

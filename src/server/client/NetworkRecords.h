@@ -42,7 +42,7 @@ struct Order {
     std::string scode = "scode";
     std::string username = "username";
     /// When the order was made, in Unix seconds.
-    std::int64_t setup = 0;
+    int64_t setup = 0;
     std::string channel = "channel";
     std::string version = "1.0.0";
     std::string order = "订单号";
@@ -63,8 +63,8 @@ struct DownloadData {
     int index = 0;
     int FileCount = 0;
     std::string ABName;
-    std::int64_t Downloaded = 0;
-    std::int64_t Total = 0;
+    int64_t Downloaded = 0;
+    int64_t Total = 0;
 
     bool operator==(const DownloadData&) const = default;
 };

@@ -75,7 +75,7 @@ void Network::CheckVersion(int level, std::function<void(bool ok, int result)> c
     Send(Config::getversion(), BuildParameters({{"level", std::to_string(level)}}), kPersistentRetries, onReply);
 }
 
-void Network::GetHuodong(std::int64_t last, Callback callback) {
+void Network::GetHuodong(int64_t last, Callback callback) {
     const auto onReply = [](Json reply) {
         if (HasCode(reply, kNoNewEvents)) reply["info"] = "没有新的活动数据";
         return Outcome::Success(std::move(reply));
@@ -85,13 +85,13 @@ void Network::GetHuodong(std::int64_t last, Callback callback) {
     Send(Config::huodongurl(), parameters, kFewRetries, Handle(std::move(callback), onReply));
 }
 
-void Network::GetNotice(std::int64_t lastid, Callback callback) {
+void Network::GetNotice(int64_t lastid, Callback callback) {
     Send(Config::gonggao(),
          {{"scode", "all"}, {"userid", "all"}, {"lasttime", std::to_string(lastid)}, {"pid", kPlatform}}, kFewRetries,
          std::move(callback));
 }
 
-void Network::GetMail(std::int64_t lastid, Callback callback) {
+void Network::GetMail(int64_t lastid, Callback callback) {
     const Form parameters = {{"scode", userdata.scode},
                              {"userid", userdata.uid},
                              {"amount", "0"},
@@ -104,7 +104,7 @@ void Network::GetMail(std::int64_t lastid, Callback callback) {
 }
 
 void Network::LibaoCard(const std::string& card_code, Callback callback) {
-    const std::int64_t cid = GetCurTime();
+    const int64_t cid = GetCurTime();
     const auto onRedeemed = [cid](const Json& reply) {
         return WholeNumberAt(reply, "cid") == cid ? Outcome::Success(reply) : Outcome::Failure(ErrorCode::Fail);
     };

@@ -15,8 +15,8 @@ std::string Network::md5(std::string_view str) {
     return Digest::Md5(str);
 }
 
-std::int64_t Network::GetCurTime() {
-    return static_cast<std::int64_t>(Device::UnixTime());
+int64_t Network::GetCurTime() {
+    return static_cast<int64_t>(Device::UnixTime());
 }
 
 Form Network::DictionarySort(const std::vector<std::pair<std::string, std::string>>& dic) {
@@ -31,14 +31,14 @@ std::string Network::Form_to_Http(const Form& form, const std::vector<std::strin
     return query + "&sign=" + Signing::RequestSignature(form, Config::Key());
 }
 
-std::pair<std::int64_t, std::string> Network::Sign(const std::string& page, Form parameters,
-                                                   const std::vector<std::string>& filter) {
-    const std::int64_t time = GetCurTime() + Config::TimeOffset();
+std::pair<int64_t, std::string> Network::Sign(const std::string& page, Form parameters,
+                                              const std::vector<std::string>& filter) {
+    const int64_t time = GetCurTime() + Config::TimeOffset();
     parameters["time"] = std::to_string(time);
     return {time, page + Form_to_Http(parameters, filter)};
 }
 
-std::optional<Json> Network::Http_to_JObject(std::string_view result, std::int64_t time, bool needUrlDecode) {
+std::optional<Json> Network::Http_to_JObject(std::string_view result, int64_t time, bool needUrlDecode) {
     const auto refuse = [](const char* reason) {
         Log::Error(reason);
         return std::nullopt;

@@ -12,7 +12,7 @@ namespace tilewyrm::OrbenoFW {
 namespace {
 
 /// Cached replies must stay valid from run to run, so they are signed for this time.
-constexpr std::int64_t kCachedTime = 0;
+constexpr int64_t kCachedTime = 0;
 
 std::optional<std::string> ReadCache(const std::string& cachekey) {
     const auto file = SafePath(cachekey);
@@ -63,7 +63,7 @@ Json Network::error_msg(int code) {
     return {{"errorcode", code}, {"error", "您的网络不稳定"}};
 }
 
-std::int64_t Network::GetCacheTime(const std::string& cachekey) {
+int64_t Network::GetCacheTime(const std::string& cachekey) {
     const auto text = ReadCache(cachekey);
     const auto reply = text ? Http_to_JObject(*text, kCachedTime, true) : std::nullopt;
     return reply ? WholeNumberAt(*reply, "updtime").value_or(0) : 0;
@@ -82,11 +82,11 @@ void Network::Send(const std::string& page, Form parameters, int retry, Callback
     Post(url, time, retry, {}, std::move(callback));
 }
 
-void Network::Post(const std::string& url, std::int64_t time, int retry, const Form& form, Callback callback) {
+void Network::Post(const std::string& url, int64_t time, int retry, const Form& form, Callback callback) {
     Post(url, time, retry, form, "", std::move(callback));
 }
 
-void Network::Post(const std::string& url, std::int64_t time, int retry, const Form& form, const std::string& cachekey,
+void Network::Post(const std::string& url, int64_t time, int retry, const Form& form, const std::string& cachekey,
                    Callback callback) {
     // An attempt reports once and only then is the next one sent, so a request cannot complete twice.
     const AttemptCallback onOutcome = [=, this](bool ok, const Json& reply, bool isFinal) {
@@ -103,7 +103,7 @@ void Network::Post(const std::string& url, std::int64_t time, int retry, const F
     }
 }
 
-void Network::Post(const std::string& url, std::int64_t time, const Form& form, AttemptCallback callback) {
+void Network::Post(const std::string& url, int64_t time, const Form& form, AttemptCallback callback) {
     const auto verify = [time](const std::string& text) { return Http_to_JObject(text, time, false); };
     Post(url, form, Tested(std::move(callback), verify));
 }

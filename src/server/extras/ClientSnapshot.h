@@ -31,7 +31,7 @@ struct ClientSnapshot {
     bool Pause = false;
     Login userdata;
     Json server_list;
-    std::int64_t cursertime = 0, day_end = 0, day_end_last = 0, week_end = 0, week_end_last = 0;
+    int64_t cursertime = 0, day_end = 0, day_end_last = 0, week_end = 0, week_end_last = 0;
     Json verlist;
 };
 BOOST_DESCRIBE_STRUCT(ClientSnapshot::Login, (),

@@ -17,10 +17,10 @@ namespace {
 
 using namespace OrbenoFW;
 
-constexpr const char* kUpdateCode = "updatetest";
-constexpr const char* kConfigurationCode = "morvandlev101";
-constexpr const char* kPause = "暂停下载";
-constexpr const char* kResume = "继续下载";
+constexpr char kUpdateCode[] = "updatetest";
+constexpr char kConfigurationCode[] = "morvandlev101";
+constexpr char kPause[] = "暂停下载";
+constexpr char kResume[] = "继续下载";
 
 void LogReply(bool /*ok*/, const Json& reply) {
     Log::Info(MaskedText(reply));
@@ -164,7 +164,7 @@ void NetworkTest::FetchMail() {
 }
 
 void NetworkTest::OnClickStartDownload() {
-    const auto onProgress = [this](std::int64_t cur, std::int64_t max) {
+    const auto onProgress = [this](int64_t cur, int64_t max) {
         Log::Info(fmt::format("已接收数据: {}", cur));
         ShowProgress(cur, max);
     };
@@ -201,7 +201,7 @@ void NetworkTest::OnBundleProgress(const Network::DownloadData& event) {
     }
 }
 
-void NetworkTest::ShowProgress(std::int64_t now, std::int64_t total) {
+void NetworkTest::ShowProgress(int64_t now, int64_t total) {
     const double fraction = total > 0 ? static_cast<double>(now) / static_cast<double>(total) : 1;
     ProgressBar->SetValue(static_cast<float>(fraction));
     SliderValue->SetText(fmt::format("{}%", static_cast<int>(fraction * 100)));

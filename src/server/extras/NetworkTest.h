@@ -38,7 +38,7 @@ private:
     void FetchMail();
     void DownloadBundles();
     void OnBundleProgress(const OrbenoFW::Network::DownloadData& event);
-    void ShowProgress(std::int64_t now, std::int64_t total);
+    void ShowProgress(int64_t now, int64_t total);
 
     Slider* ProgressBar = nullptr;
     Text* SliderValue = nullptr;
@@ -51,7 +51,7 @@ private:
     InputField* inLibaoCard = nullptr;
     Node* ImgGrid = nullptr;
     std::vector<Image*> imgList;
-    std::size_t imgIndex = 0;
+    size_t imgIndex = 0;
     OrbenoFW::Network& net = OrbenoFW::Network::instance();
 };
 

@@ -16,7 +16,7 @@ void Tool::Watch(std::string_view msg) {
     };
     const double now = Time::Now();
     const double elapsed = now - std::exchange(Engine::Service<Stopwatch>().startedAt, now).value_or(now);
-    Log::Info(fmt::format("{} total: {} ms", msg, static_cast<std::int64_t>(elapsed * 1000)));
+    Log::Info(fmt::format("{} total: {} ms", msg, static_cast<int64_t>(elapsed * 1000)));
 }
 
 }  // namespace tilewyrm::OrbenoFW

@@ -18,7 +18,7 @@ std::string Key() {
     return Settings::Get("keys").Text("signingKey");
 }
 
-std::int64_t TimeOffset() {
+int64_t TimeOffset() {
     return Settings::Get("keys").Integer("timeOffset");
 }
 

@@ -9,7 +9,7 @@ namespace tilewyrm::OrbenoFW::Config {
 /// The signing key.
 std::string Key();
 /// The seconds added to the device clock to form a request's "time".
-std::int64_t TimeOffset();
+int64_t TimeOffset();
 std::string LoginVersion();
 
 std::string onlineUrl();

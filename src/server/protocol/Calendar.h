@@ -5,15 +5,15 @@
 /// The server's periods, in Unix seconds: days end at midnight UTC and weeks on Monday 00:00 UTC.
 namespace tilewyrm::OrbenoFW::Calendar {
 
-inline constexpr std::int64_t kDay = 86400;
-inline constexpr std::int64_t kWeek = 7 * kDay;
+inline constexpr int64_t kDay = 86400;
+inline constexpr int64_t kWeek = 7 * kDay;
 
-constexpr std::int64_t DayEnd(std::int64_t time) {
+constexpr int64_t DayEnd(int64_t time) {
     return (time / kDay + 1) * kDay;
 }
 
-constexpr std::int64_t WeekEnd(std::int64_t time) {
-    constexpr std::int64_t kMondayToEpoch = 3 * kDay;  // 1 January 1970 was a Thursday.
+constexpr int64_t WeekEnd(int64_t time) {
+    constexpr int64_t kMondayToEpoch = 3 * kDay;  // 1 January 1970 was a Thursday.
     return ((time + kMondayToEpoch) / kWeek + 1) * kWeek - kMondayToEpoch;
 }
 

@@ -12,7 +12,7 @@ namespace tilewyrm::OrbenoFW {
 /// The server keeps blobs as they were sent, so every later version must go on reading this form.
 struct SaveBlob {
     static constexpr const char* kKey = "gamedata_data";
-    static constexpr std::size_t kMaxDocumentSize = std::size_t{4} << 20;
+    static constexpr size_t kMaxDocumentSize = size_t{4} << 20;
 
     /// The settings of the cloud copy: not encrypted, with the password of `keys.json` at hand.
     static SaveBlob ForCloud();

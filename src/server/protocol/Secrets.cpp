@@ -14,9 +14,9 @@ constexpr std::array kSecretKeys = {"t",     "token", "secret", "gamedata_pwd", 
 
 /// Masks from after each `opening` up to the first of `terminators` that no backslash escapes.
 void MaskAfter(std::string& text, const std::string& opening, std::string_view terminators) {
-    for (std::size_t start = 0; (start = text.find(opening, start)) != std::string::npos;) {
+    for (size_t start = 0; (start = text.find(opening, start)) != std::string::npos;) {
         start += opening.size();
-        std::size_t end = start;
+        size_t end = start;
         while (end < text.size() && terminators.find(text[end]) == std::string_view::npos) {
             end += text[end] == '\\' ? 2 : 1;
         }

@@ -12,11 +12,11 @@ std::string RequestSignature(const Form& parameters, std::string_view key) {
     return Digest::Md5(text.append(key));
 }
 
-std::string ReplyDigest(std::string_view text, std::int64_t time, std::string_view key) {
+std::string ReplyDigest(std::string_view text, int64_t time, std::string_view key) {
     return Digest::Md5(fmt::format("{}{}{}", text, time, key));
 }
 
-std::string SignReply(std::string_view text, std::int64_t time, std::string_view key) {
+std::string SignReply(std::string_view text, int64_t time, std::string_view key) {
     return fmt::format("{}{}{}", text, kReplySeparator, ReplyDigest(text, time, key));
 }
 

@@ -16,9 +16,9 @@ inline constexpr std::string_view kReplySeparator = "|&&|";
 std::string RequestSignature(const Form& parameters, std::string_view key);
 
 /// The digest that ties a reply to the "time" of the request it answers.
-std::string ReplyDigest(std::string_view text, std::int64_t time, std::string_view key);
+std::string ReplyDigest(std::string_view text, int64_t time, std::string_view key);
 
 /// The whole reply body: text, separator, digest.
-std::string SignReply(std::string_view text, std::int64_t time, std::string_view key);
+std::string SignReply(std::string_view text, int64_t time, std::string_view key);
 
 }  // namespace tilewyrm::OrbenoFW::Signing

@@ -5,7 +5,7 @@
 
 namespace tilewyrm::OrbenoFW {
 
-std::optional<std::int64_t> WholeNumberAt(const Json& object, const char* key) {
+std::optional<int64_t> WholeNumberAt(const Json& object, const char* key) {
     const auto member = object.find(key);
     if (member == object.end()) return std::nullopt;
     return ParseWholeNumber(member->is_string() ? member->get<std::string>() : JsonText(*member));

@@ -8,6 +8,6 @@
 namespace tilewyrm::OrbenoFW {
 
 /// The whole number under `key`, which servers write as a number or as a text; nothing when there is none.
-std::optional<std::int64_t> WholeNumberAt(const Json& object, const char* key);
+std::optional<int64_t> WholeNumberAt(const Json& object, const char* key);
 
 }  // namespace tilewyrm::OrbenoFW

@@ -9,11 +9,10 @@ class Text;
 
 /// A small dialog that offers something for gold or for an ad. It has nothing to sell, so it can only be closed.
 class UIPurchase final : public UIBase {
-public:
+private:
     void OnCreateUI() override;
     void OnOpenUI() override;
 
-private:
     Button* btnClose = nullptr;
     Button* btnGold = nullptr;
     Text* txtGoldCount = nullptr;

@@ -17,11 +17,7 @@ public:
 
     /// Key: `itemShops`, the coin packs from the smallest up.
     void Load(const Props& props) override;
-    void OnCreateUI() override;
-    void OnOpenUI() override;
-    void UIInit() override;
     void Refresh() override;
-    void OnCloseUI() override;
 
     static void Pay(int id, Action invok);
     void UnlockRemoveAds();
@@ -35,6 +31,11 @@ public:
     static void Use_Toggle_cloth(bool ison) { Use_Toggle_shop(ison); }
 
 private:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void UIInit() override;
+    void OnCloseUI() override;
+
     static void PlayClick();
 
     void BuyOffer(const Class_pricetable& product);

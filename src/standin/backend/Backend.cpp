@@ -138,7 +138,7 @@ std::string Backend::RunPage(const Request& request) {
                 .content = Content(options.folder / "content"),
                 .store = *store,
                 .random = random};
-    const std::int64_t time = visit.parameters.Integer("time");
+    const int64_t time = visit.parameters.Integer("time");
     auto transaction = store->Begin();
     const std::string text = ReplyText(route.page(visit));
     transaction.commit();

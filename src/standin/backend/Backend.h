@@ -13,6 +13,7 @@ namespace tilewyrm::backend {
 
 class Store;
 
+/// All that a server is given from outside.
 struct BackendOptions {
     /// The server's files and keys for a game with these folders. The clock and the seed are left to the caller.
     static BackendOptions For(const std::filesystem::path& resourceFolder, const std::filesystem::path& dataFolder);
@@ -24,11 +25,12 @@ struct BackendOptions {
     std::string signingKey;
     std::string loginVersion;
     /// Unix seconds; called from the server's threads.
-    std::function<std::int64_t()> clock;
+    std::function<int64_t()> clock;
     /// Decides the digits of new nicknames. Secrets never come from it.
-    std::uint64_t seed = 0;
+    uint64_t seed = 0;
 };
 
+/// The parts of an HTTP request that a page depends on.
 struct Request {
     /// The Host header, whose first label names the game server.
     std::string host;
@@ -37,6 +39,7 @@ struct Request {
     std::string body;
 };
 
+/// An HTTP status, with the signed reply or the reason for a refusal.
 struct Response {
     int status = 200;
     std::string body;
@@ -46,7 +49,7 @@ struct Response {
 /// Safe to call from several threads. The folder is first touched by the first request.
 class Backend {
 public:
-    static constexpr std::size_t kMaxBodySize = std::size_t{1} << 20;
+    static constexpr size_t kMaxBodySize = size_t{1} << 20;
 
     explicit Backend(BackendOptions backendOptions);
     ~Backend();

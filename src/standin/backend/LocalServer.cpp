@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kOkStatus = 200;
 constexpr int kIdleSeconds = 2;
-constexpr std::size_t kThreadCount = 8;
+constexpr size_t kThreadCount = 8;
 
 /// The library slices every reply by the request's ranges and trusts their bounds, so it is left one sound range.
 void LimitRanges(const httplib::Request& request, const Response& answer) {
@@ -33,7 +33,7 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
     std::string body;
     const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
     if (hasBody && !request.is_multipart_form_data()) {
-        reader([&](const char* bytes, std::size_t size) {
+        reader([&](const char* bytes, size_t size) {
             body.append(bytes, size);
             return body.size() <= Backend::kMaxBodySize;
         });

@@ -15,7 +15,7 @@ namespace tilewyrm::backend {
 /// Serves a `Backend` over HTTP from its own threads, for as long as it lives.
 class LocalServer {
 public:
-    static constexpr const char* kAnyLoopbackPort = "127.0.0.1:0";
+    static constexpr char kAnyLoopbackPort[] = "127.0.0.1:0";
 
     /// Listens on "HOST:PORT" (port 0 picks a free one), or throws.
     explicit LocalServer(BackendOptions options, const std::string& listen = kAnyLoopbackPort);

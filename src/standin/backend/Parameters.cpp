@@ -13,7 +13,7 @@ bool IsPlainText(const std::string& text) {
 
 }  // namespace
 
-const std::string& Parameters::Text(const std::string& key, std::size_t maxSize) const {
+const std::string& Parameters::Text(const std::string& key, size_t maxSize) const {
     const auto found = values.find(key);
     if (found == values.end()) throw Refusal(Refusal::kBadRequest, key + " is missing");
     if (found->second.size() > maxSize) throw Refusal(Refusal::kBadRequest, key + " is too long");
@@ -21,7 +21,7 @@ const std::string& Parameters::Text(const std::string& key, std::size_t maxSize)
     return found->second;
 }
 
-std::int64_t Parameters::Integer(const std::string& key, std::int64_t min, std::int64_t max) const {
+int64_t Parameters::Integer(const std::string& key, int64_t min, int64_t max) const {
     const auto value = ParseNumber<int64_t>(Text(key));
     if (!value) throw Refusal(Refusal::kBadRequest, key + " is not a whole number");
     if (*value < min || *value > max) throw Refusal(Refusal::kBadRequest, key + " is out of range");

@@ -24,14 +24,14 @@ struct Refusal : std::runtime_error {
 /// The signed values of one request. Reading one that is missing or malformed refuses the request.
 class Parameters {
 public:
-    static constexpr std::size_t kMaxTextSize = 256;
+    static constexpr size_t kMaxTextSize = 256;
 
     explicit Parameters(Form signedValues) : values(std::move(signedValues)) {}
 
     /// Valid UTF-8 without NUL, at most `maxSize` bytes.
-    const std::string& Text(const std::string& key, std::size_t maxSize = kMaxTextSize) const;
-    std::int64_t Integer(const std::string& key, std::int64_t min = std::numeric_limits<std::int64_t>::min(),
-                         std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
+    const std::string& Text(const std::string& key, size_t maxSize = kMaxTextSize) const;
+    int64_t Integer(const std::string& key, int64_t min = std::numeric_limits<int64_t>::min(),
+                    int64_t max = std::numeric_limits<int64_t>::max()) const;
     int Int32(const std::string& key) const;
 
 private:

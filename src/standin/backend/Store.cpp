@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-constexpr const char* kSchema = R"sql(
+constexpr char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS salt (
     id INTEGER PRIMARY KEY CHECK (id = 1),
     value TEXT NOT NULL);

@@ -11,7 +11,7 @@
 namespace tilewyrm {
 namespace {
 
-constexpr std::size_t kScriptLength = 4;
+constexpr size_t kScriptLength = 4;
 
 constexpr std::pair<std::string_view, std::string_view> kEnglishNames[] = {
     {"de", "German"},  {"en", "English"},  {"es", "Spanish"}, {"fr", "French"},     {"id", "Indonesian"},
@@ -30,7 +30,7 @@ DesktopLocale DesktopLocale::Parse(std::string_view name) {
     boost::split(parts, name.substr(0, name.find_first_of(".@")), boost::is_any_of("_-"));
     if (!IsCode(parts.front())) return {};
     DesktopLocale locale{boost::to_lower_copy(parts.front()), "", ""};
-    for (std::size_t i = 1; i < parts.size(); ++i) {
+    for (size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].size() == kScriptLength) {
             locale.script = boost::to_upper_copy(parts[i].substr(0, 1)) + boost::to_lower_copy(parts[i].substr(1));
         } else if (IsCode(parts[i])) {

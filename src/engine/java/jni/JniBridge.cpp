@@ -15,7 +15,7 @@ using ProxyHandle = std::shared_ptr<JavaProxy>*;
 jobject Dispatch(JNIEnv* env, jclass nativeBridge, jlong handle, jstring name, jobjectArray arguments) {
     try {
         JniScope scope(std::make_shared<JniReference>(env, nativeBridge));
-        const JavaProxy& proxy = **std::bit_cast<ProxyHandle>(static_cast<std::intptr_t>(handle));
+        const JavaProxy& proxy = **std::bit_cast<ProxyHandle>(static_cast<intptr_t>(handle));
         const JavaValue result =
             proxy.Invoke(JavaCast<std::string>(scope.FromJava(name)), scope.FromJavaArray(arguments));
         return scope.Leave(scope.ToJava(result));
@@ -27,7 +27,7 @@ jobject Dispatch(JNIEnv* env, jclass nativeBridge, jlong handle, jstring name, j
 
 /// The garbage collector has found that Java no longer holds the proxy.
 void Release(JNIEnv* /*env*/, jclass /*nativeBridge*/, jlong handle) {
-    delete std::bit_cast<ProxyHandle>(static_cast<std::intptr_t>(handle));
+    delete std::bit_cast<ProxyHandle>(static_cast<intptr_t>(handle));
 }
 
 template <class Function>

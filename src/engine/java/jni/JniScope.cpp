@@ -6,11 +6,11 @@ namespace tilewyrm {
 namespace {
 
 constexpr jint kLocalReferences = 128;
-constexpr const char* kBoolean = "java/lang/Boolean";
-constexpr const char* kInteger = "java/lang/Integer";
-constexpr const char* kDouble = "java/lang/Double";
-constexpr const char* kString = "java/lang/String";
-constexpr const char* kObject = "java/lang/Object";
+constexpr char kBoolean[] = "java/lang/Boolean";
+constexpr char kInteger[] = "java/lang/Integer";
+constexpr char kDouble[] = "java/lang/Double";
+constexpr char kString[] = "java/lang/String";
+constexpr char kObject[] = "java/lang/Object";
 
 /// A Java object that is none of the plain values.
 class JniObject final : public JavaObject {
@@ -45,9 +45,7 @@ JniReference::JniReference(JNIEnv* env, jobject local) : global(env->NewGlobalRe
 }
 
 JniReference::~JniReference() {
-    if (JNIEnv* env = Env()) {
-        env->DeleteGlobalRef(global);
-    }
+    if (JNIEnv* env = Env()) env->DeleteGlobalRef(global);
 }
 
 JNIEnv* JniReference::Env() const {
@@ -58,17 +56,13 @@ JNIEnv* JniReference::Env() const {
 
 JniScope::JniScope(std::shared_ptr<JniReference> nativeBridge)
     : nativeBridge(std::move(nativeBridge)), env(this->nativeBridge->Env()) {
-    if (!env) {
-        throw JavaError("Java was called from a thread that is not attached to it");
-    }
+    if (!env) throw JavaError("Java was called from a thread that is not attached to it");
     env->PushLocalFrame(kLocalReferences);
     ThrowIfPending();
 }
 
 JniScope::~JniScope() {
-    if (!left) {
-        env->PopLocalFrame(nullptr);
-    }
+    if (!left) env->PopLocalFrame(nullptr);
 }
 
 jobject JniScope::Leave(jobject result) {
@@ -108,10 +102,10 @@ jobject JniScope::ToJava(const JavaValue& value) {
     const Overloaded convert{
         [](std::monostate) -> jobject { return nullptr; },
         [&](bool flag) { return box(kBoolean, "(Z)Ljava/lang/Boolean;", flag); },
-        [&](std::int32_t number) { return box(kInteger, "(I)Ljava/lang/Integer;", number); },
+        [&](int32_t number) { return box(kInteger, "(I)Ljava/lang/Integer;", number); },
         [&](double number) { return box(kDouble, "(D)Ljava/lang/Double;", number); },
         [&](const std::string& text) { return NewString(text); },
-        [&](const std::vector<std::int64_t>& numbers) -> jobject {
+        [&](const std::vector<int64_t>& numbers) -> jobject {
             const auto length = static_cast<jsize>(numbers.size());
             jlongArray array = env->NewLongArray(length);
             ThrowIfPending();
@@ -120,9 +114,7 @@ jobject JniScope::ToJava(const JavaValue& value) {
         },
         [](const JavaObjectPtr& object) { return object ? dynamic_cast<JniObject&>(*object).Handle() : nullptr; },
         [&](const std::shared_ptr<JavaProxy>& proxy) -> jobject {
-            if (!proxy) {
-                return nullptr;
-            }
+            if (!proxy) return nullptr;
             jobject name = NewString(proxy->InterfaceName());
             // Java owns this reference from here on; see Release in JniBridge.cpp.
             const auto handle = reinterpret_cast<jlong>(new std::shared_ptr<JavaProxy>(proxy));
@@ -133,9 +125,7 @@ jobject JniScope::ToJava(const JavaValue& value) {
 
 JavaValue JniScope::FromJava(jobject object) {
     JavaValue value;
-    if (!object) {
-        return value;
-    }
+    if (!object) return value;
     if (Is(object, kString)) {
         value = ReadString(object);
     } else if (Is(object, kBoolean)) {
@@ -146,7 +136,7 @@ JavaValue JniScope::FromJava(jobject object) {
         value = env->CallDoubleMethod(object, Method(kDouble, "doubleValue", "()D"));
     } else if (Is(object, "[J")) {
         const auto array = static_cast<jlongArray>(object);
-        std::vector<std::int64_t> numbers(static_cast<std::size_t>(env->GetArrayLength(array)));
+        std::vector<int64_t> numbers(static_cast<size_t>(env->GetArrayLength(array)));
         env->GetLongArrayRegion(array, 0, static_cast<jsize>(numbers.size()), numbers.data());
         value = std::move(numbers);
     } else {
@@ -192,16 +182,14 @@ std::string JniScope::ReadString(jobject text) {
     const auto bytes = static_cast<jbyteArray>(
         env->CallObjectMethod(text, Method(kString, "getBytes", "(Ljava/lang/String;)[B"), env->NewStringUTF("UTF-8")));
     ThrowIfPending();
-    std::string result(static_cast<std::size_t>(env->GetArrayLength(bytes)), '\0');
+    std::string result(static_cast<size_t>(env->GetArrayLength(bytes)), '\0');
     env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(result.data()));
     return result;
 }
 
 void JniScope::ThrowIfPending() {
     jthrowable thrown = env->ExceptionOccurred();
-    if (!thrown) {
-        return;
-    }
+    if (!thrown) return;
     env->ExceptionClear();
     jobject text = env->CallObjectMethod(thrown, Method(kObject, "toString", "()Ljava/lang/String;"));
     if (env->ExceptionCheck() || !text) {

@@ -35,7 +35,9 @@ private:
     Callback trscallback;
 };
 
+/// The relay of a node with a capsule collider.
 class CapsuleCollision2D final : public CollisionRelay<CapsuleCollider> {};
+/// The relay of a node with a box collider.
 class PhysicalCollision final : public CollisionRelay<BoxCollider> {};
 
 }  // namespace tilewyrm

@@ -20,7 +20,7 @@ Json Welcome() {
             {"country", "ZZ"}, {"continent", "ZZ"}};
 }
 
-bool PasswordMatches(Visit& visit, std::int64_t account, const std::string& password) {
+bool PasswordMatches(Visit& visit, int64_t account, const std::string& password) {
     auto row = visit.store.Query("SELECT password_salt, password_digest FROM accounts WHERE id = ?", account);
     return row.executeStep() &&
            Digest::Equal(Digest::Password(password, row.getColumn(0).getString()), row.getColumn(1).getString());

@@ -7,7 +7,7 @@ namespace tilewyrm::backend {
 namespace {
 
 constexpr int kUnknownPlayer = -1;
-constexpr std::int64_t kMaxRows = 1000;
+constexpr int64_t kMaxRows = 1000;
 
 /// Columns bear the names of a reply's members. ?1 is the board kind, ?2 and ?3 the region ('' for any).
 const std::string kEntries = R"sql(
@@ -42,15 +42,15 @@ Json Select(Visit& visit, const std::string& sql, const Values&... values) {
     return entries;
 }
 
-Json BoardReply(Visit& visit, std::int64_t periodEnd, Json list) {
+Json BoardReply(Visit& visit, int64_t periodEnd, Json list) {
     const std::string& uid = visit.parameters.Text("sid");
     const Json placed = Select(visit, "SELECT * FROM " + kRanking + " WHERE pm_sid = ?5", periodEnd, uid);
     const Json unplaced = {{"pm_sid", uid}, {"pm_ceng", 0}, {"pm_paiming", 0}};
     return {{"code", kOk}, {"list", std::move(list)}, {"data", placed.empty() ? unplaced : placed.front()}};
 }
 
-Json BoardPage(Visit& visit, std::int64_t periodEnd) {
-    const std::int64_t count = std::min(visit.parameters.Integer("count", 0), kMaxRows);
+Json BoardPage(Visit& visit, int64_t periodEnd) {
+    const int64_t count = std::min(visit.parameters.Integer("count", 0), kMaxRows);
     const std::string sql = "SELECT * FROM " + kRanking + " ORDER BY pm_paiming LIMIT ?5 OFFSET ?6";
     return BoardReply(visit, periodEnd, Select(visit, sql, periodEnd, count, visit.parameters.Integer("start", 0)));
 }
@@ -63,7 +63,7 @@ Json UploadScore(Visit& visit) {
     if (!player) return Code(kUnknownPlayer);
 
     // The best score stays, while the name, avatar and dragon shown with it follow the latest upload.
-    constexpr const char* kKeepBest = R"sql(
+    constexpr char kKeepBest[] = R"sql(
         INSERT INTO scores (player, kind, period_end, score, time, country, continent, ext1, ext2, icon, iconk)
         VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
         ON CONFLICT (kind, period_end, player) DO UPDATE SET
@@ -78,7 +78,7 @@ Json UploadScore(Visit& visit) {
 }
 
 Json CurrentBoard(Visit& visit) {
-    const std::int64_t periodEnd = OrbenoFW::Calendar::WeekEnd(visit.now);
+    const int64_t periodEnd = OrbenoFW::Calendar::WeekEnd(visit.now);
     Json reply = BoardPage(visit, periodEnd);
     if (visit.parameters.Integer("needsum", 0, 1) == 1) {
         reply["sum"] = Select(visit, "SELECT COUNT(*) AS sum FROM " + kRanking, periodEnd).at(0).at("sum");

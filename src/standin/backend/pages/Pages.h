@@ -16,7 +16,7 @@ namespace tilewyrm::backend {
 struct Visit {
     Parameters parameters;
     std::string host;
-    std::int64_t now;
+    int64_t now;
     std::string loginVersion;
     Content content;
     Store& store;
@@ -36,10 +36,10 @@ std::string ServerCode(int number);
 /// The game server that the request was addressed to.
 std::string AddressedServer(const Visit& visit);
 std::string AccountDigest(const Visit& visit, const std::string& accountName);
-std::optional<std::int64_t> FindAccount(Visit& visit, const std::string& accountName);
+std::optional<int64_t> FindAccount(Visit& visit, const std::string& accountName);
 /// The account's player on the addressed game server.
-std::optional<std::int64_t> FindPlayer(Visit& visit, const std::string& accountName);
-std::optional<std::int64_t> FindPlayerByUid(Visit& visit, const std::string& uid);
+std::optional<int64_t> FindPlayer(Visit& visit, const std::string& accountName);
+std::optional<int64_t> FindPlayerByUid(Visit& visit, const std::string& uid);
 /// The "secret" of that player.
 std::string PlayerSecret(const Visit& visit, const std::string& accountName);
 

@@ -3,7 +3,7 @@
 namespace tilewyrm::backend {
 namespace {
 
-std::optional<std::int64_t> FirstId(SQLite::Statement rows) {
+std::optional<int64_t> FirstId(SQLite::Statement rows) {
     if (!rows.executeStep()) return std::nullopt;
     return rows.getColumn(0).getInt64();
 }
@@ -25,19 +25,19 @@ std::string AccountDigest(const Visit& visit, const std::string& accountName) {
     return visit.store.Conceal("account:" + accountName);
 }
 
-std::optional<std::int64_t> FindAccount(Visit& visit, const std::string& accountName) {
+std::optional<int64_t> FindAccount(Visit& visit, const std::string& accountName) {
     return FirstId(
         visit.store.Query("SELECT id FROM accounts WHERE name_digest = ?", AccountDigest(visit, accountName)));
 }
 
-std::optional<std::int64_t> FindPlayer(Visit& visit, const std::string& accountName) {
+std::optional<int64_t> FindPlayer(Visit& visit, const std::string& accountName) {
     const std::string server = AddressedServer(visit);
     const auto account = FindAccount(visit, accountName);
     if (!account) return std::nullopt;
     return FirstId(visit.store.Query("SELECT id FROM players WHERE account = ? AND server = ?", *account, server));
 }
 
-std::optional<std::int64_t> FindPlayerByUid(Visit& visit, const std::string& uid) {
+std::optional<int64_t> FindPlayerByUid(Visit& visit, const std::string& uid) {
     return FirstId(visit.store.Query("SELECT id FROM players WHERE uid = ?", uid));
 }
 

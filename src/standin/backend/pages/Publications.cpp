@@ -13,10 +13,10 @@ constexpr int kGiftUnknown = -4;
 using Filter = std::function<bool(const Json&)>;
 
 /// The entries of a published list whose "time" is after the client's mark.
-Json NewEntries(const Json& published, std::int64_t mark, const Filter& wanted = {}) {
+Json NewEntries(const Json& published, int64_t mark, const Filter& wanted = {}) {
     Json list = Json::array();
     for (const Json& entry : published) {
-        if (entry.at("time").get<std::int64_t>() > mark && (!wanted || wanted(entry))) list.push_back(entry);
+        if (entry.at("time").get<int64_t>() > mark && (!wanted || wanted(entry))) list.push_back(entry);
     }
     return {{"code", list.empty() ? kNothing : kOk}, {"list", list}};
 }
@@ -24,7 +24,7 @@ Json NewEntries(const Json& published, std::int64_t mark, const Filter& wanted =
 }  // namespace
 
 Json Configuration(Visit& visit) {
-    const std::int64_t cachedTime = visit.parameters.Integer("updtime");
+    const int64_t cachedTime = visit.parameters.Integer("updtime");
     Json configuration = visit.content.Configuration(visit.parameters.Text("code"));
     if (configuration.is_null()) return Code(kNothing);
     if (configuration.at("updtime") == cachedTime) return Code(kUnchanged);

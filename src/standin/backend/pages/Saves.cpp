@@ -9,7 +9,7 @@ namespace {
 constexpr int kNoCopy = -1;
 constexpr int kNotAllowed = -2;
 
-std::optional<std::int64_t> Owner(Visit& visit) {
+std::optional<int64_t> Owner(Visit& visit) {
     const std::string& name = visit.parameters.Text("mname");
     if (!Digest::Equal(visit.parameters.Text("secret"), PlayerSecret(visit, name))) return std::nullopt;
     return FindPlayer(visit, name);

@@ -8,12 +8,12 @@
 namespace tilewyrm::backend {
 namespace {
 
-constexpr std::size_t kMaxLogSize = 8192;
+constexpr size_t kMaxLogSize = 8192;
 constexpr int kLogsKept = 1000;
 
-constexpr std::size_t kMaxOrderSize = 2048;
-constexpr std::size_t kOrderFieldCount = 9;
-constexpr std::size_t kOrderNumberField = 6;
+constexpr size_t kMaxOrderSize = 2048;
+constexpr size_t kOrderFieldCount = 9;
+constexpr size_t kOrderNumberField = 6;
 constexpr int kOrderNumberUsed = -1;
 
 }  // namespace
