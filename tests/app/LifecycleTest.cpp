@@ -9,10 +9,7 @@
 namespace tilewyrm {
 namespace {
 
-class LifecycleTest : public GameTest {
-protected:
-    PlayerData Saved() const { return DecodeSave(ReadFile(data.Path() / "Data.txt").value()).value(); }
-};
+using LifecycleTest = GameTest;
 
 TEST_F(LifecycleTest, QuittingKeepsWhatWasNeverSavedAndANewDayRenewsTheAllowances) {
     Start();

@@ -26,10 +26,9 @@ class DragonPageTest : public GameTest {
 protected:
     DragonPageTest() {
         StartAtLevel(4);
-        OpenTab("toggleDragon");
+        OpenTab("Dragon");
     }
 
-    void OpenTab(const char* tab) { Tap(std::string(kTabs) + tab); }
     static PartLevels DrawnLevels() { return Widget<ItemDragon>("UIDragon/BG/Center/ItemDragon").partLvs; }
 };
 
@@ -41,7 +40,7 @@ TEST_F(DragonPageTest, FeedingGrowsAPartAndIsSavedAtOnce) {
     EXPECT_EQ(TextOf("UIMain/Top/btnRations/txtRations"), "19");
     EXPECT_TRUE(Shown("UIDragon/BG/Center/Fx_LevelUp"));
     EXPECT_THAT(SdkCalls(), Contains(HasSubstr("Newbee_15A_SecondFeed")));
-    EXPECT_EQ(Utility::LoadDataByBF((data.Path() / "Data.txt").string())->AttributesNums, Player().AttributesNums);
+    EXPECT_EQ(Saved().AttributesNums, Player().AttributesNums);
     Wait(1.1);
     EXPECT_FALSE(Shown("UIDragon/BG/Center/Fx_LevelUp"));
 }
@@ -68,7 +67,7 @@ TEST_F(DragonPageTest, TheRadarLeavesWithTheTabAndReturnsToRestAtTheAttributeRat
     Wait(1);
 
     Do("set AttributesNums [10,40,100,20,30]");
-    OpenTab("toggleDragon");
+    OpenTab("Dragon");
     Wait(3);
     for (size_t axis = 0; const double share : {0.1, 0.2, 0.3, 0.4, 1.0}) {
         EXPECT_NEAR(Length(radar.Tips()[axis++]), 121 * share, 0.01);
@@ -96,8 +95,7 @@ using DragonPreviewTest = GameTest;
 
 TEST_F(DragonPreviewTest, TypedLevelsAreClampedAndDrawnOnConfirm) {
     Start();
-    Do("open UIOnlyDragon");
-    Wait(0.5);
+    OpenPanel("UIOnlyDragon");
     const std::string input = "UIOnlyDragon/BG/inputHp";
     const std::pair<std::string, const char*> cases[] = {
         {"-3", "1"}, {"12", "12"}, {"x", "1"}, {"9999999999", "1"}, {"45", "30"}};

@@ -12,7 +12,7 @@ class MatchScreensTest : public GameTest {
 protected:
     MatchScreensTest() {
         StartAtLevel(3);
-        Tap("UIMain/bgNavigation/Navigationbox/toggleDragon");
+        OpenTab("Dragon");
     }
 
     void Confirm() {

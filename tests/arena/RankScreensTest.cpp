@@ -20,8 +20,6 @@ const std::string kArenaTab = "UIRank/BG/toggleGroup/togglePk";
 
 class RankScreensTest : public GameTest {
 protected:
-    void OpenBoards() { Tap("UIMain/bgNavigation/Navigationbox/toggleRank"); }
-
     static std::string InRow(int rank, const std::string& path) {
         return fmt::format("\"{}/{}/BgPkRankInfo/{}\"", kRows, rank, path);
     }
@@ -52,7 +50,7 @@ TEST_F(RankScreensTest, RowsAreReusedAndAGiftTellsWhatItsRankEarns) {
     StartAtLevel(4);
     ScriptedServer server;
     server.Reply(Board(60));
-    OpenBoards();
+    OpenTab("Rank");
     Tap(kArenaTab);
     EXPECT_EQ(Rows().size(), 60u);
     EXPECT_EQ(TextOf(kOwnRank), "-");
@@ -73,7 +71,7 @@ TEST_F(RankScreensTest, RowsAreReusedAndAGiftTellsWhatItsRankEarns) {
 TEST_F(RankScreensTest, ALateReplyForTheOtherBoardIsDropped) {
     StartAtLevel(4);
     ScriptedServer server;
-    OpenBoards();  // This request fails, and is sent again after eight seconds.
+    OpenTab("Rank");  // This request fails, and is sent again after eight seconds.
     server.Reply(Board(1));
     Tap(kArenaTab);
     server.Reply(Board(3));
@@ -139,7 +137,7 @@ TEST_F(SharedServerTest, TwoPlayersMeetAndTheWeeksWinnerIsPaidOnce) {
     WinLevel(6);
 
     PlayAs("Bob");
-    OpenBoards();
+    OpenTab("Rank");
     EXPECT_THAT(Rows(), ElementsAre("Bob 6*", "Ann 4"));
     Tap(kArenaTab);
     EXPECT_THAT(Rows(), ElementsAre("Ann 20", "Bob 5*"));
@@ -147,7 +145,7 @@ TEST_F(SharedServerTest, TwoPlayersMeetAndTheWeeksWinnerIsPaidOnce) {
     EXPECT_EQ(TextOf("UIRank/BG/trsCD/txtCd"), "4d11h");
 
     PlayAs("Ann");
-    OpenBoards();
+    OpenTab("Rank");
     EXPECT_THAT(Rows(), ElementsAre("Bob 6", "Ann 4*"));
 
     Quit();

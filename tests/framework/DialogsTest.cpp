@@ -16,8 +16,7 @@ protected:
     DialogsTest() { StartAtLevel(5); }
 
     void Open(const std::string& panel) {
-        Do("open " + panel);
-        Wait(0.5);
+        OpenPanel(panel);
         SdkCalls();
     }
 
@@ -29,7 +28,7 @@ protected:
 TEST_F(DialogsTest, FiveStarsAskForAStoreReview) {
     Open("UIRate");
     EXPECT_EQ(TextOf("UIRate/bg/txtTips"), "Do you like this game?");
-    EXPECT_EQ(Do("node UIRate/bg/btnOK")["interactable"], false);
+    EXPECT_FALSE(Interactable("UIRate/bg/btnOK"));
     Tap("UIRate/bg/trsStarsGroup/star5");
     Tap("UIRate/bg/btnOK");
     EXPECT_THAT(SdkCalls(), IsSupersetOf({"Event CUSTOM rate_L5 5", "Event CUSTOM RateFiveStar ", "GGAppReview"}));

@@ -17,8 +17,6 @@ protected:
     static std::string Tab(const std::string& name) { return "UIMain/bgNavigation/Navigationbox/toggle" + name; }
     static std::string Lock(const std::string& name) { return Tab(name) + "/btnLock" + name; }
     static float X(const char* path) { return UIMain::Find()->Bind<Node>(path)->Position().x; }
-
-    bool Tappable(const std::string& path) { return Do("node " + path)["interactable"]; }
 };
 
 TEST_F(HubTest, ANewPlayerSeesOnlyTheLevelPage) {
@@ -33,13 +31,13 @@ TEST_F(HubTest, FeaturesOpenWithTheLevel) {
     for (int level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
         Do(fmt::format("set curLevel {}", level));
-        EXPECT_EQ(Tappable("UIMain/Top/btnSetting"), level >= 2);
-        EXPECT_EQ(Tappable("UIMain/Top/btnPhysical"), level >= 2);
-        EXPECT_EQ(Tappable("UIMain/Top/btnCoin"), level >= 4);
-        EXPECT_EQ(Tappable(Tab("Level")), level >= 2);
+        EXPECT_EQ(Interactable("UIMain/Top/btnSetting"), level >= 2);
+        EXPECT_EQ(Interactable("UIMain/Top/btnPhysical"), level >= 2);
+        EXPECT_EQ(Interactable("UIMain/Top/btnCoin"), level >= 4);
+        EXPECT_EQ(Interactable(Tab("Level")), level >= 2);
         EXPECT_FALSE(Shown(Lock("Level")));
         for (const auto& [tab, opensAt] : {std::pair{"Dragon", 3}, {"Shop", 4}, {"Rank", 4}}) {
-            EXPECT_EQ(Tappable(Tab(tab)), level >= opensAt) << tab;
+            EXPECT_EQ(Interactable(Tab(tab)), level >= opensAt) << tab;
             EXPECT_EQ(Shown(Lock(tab)), level < opensAt) << tab;
         }
     }
@@ -90,8 +88,8 @@ TEST_F(HubTest, HastySwitchingEndsOnTheLastTabWithEverythingInPlace) {
 
 TEST_F(HubTest, ComingBackShowsThePageInPlace) {
     StartAtLevel(4);
-    Tap(Tab("Shop"));
-    Tap(Tab("Level"));
+    OpenTab("Shop");
+    OpenTab("Level");
     UIController::Instance().ActivePanel(UIPanelType::UIMain, false);
     UIController::Instance().LoadPanel(UIPanelType::UIMain, UIType::Main);
     EXPECT_FLOAT_EQ(X("UILevelEntry"), 0);

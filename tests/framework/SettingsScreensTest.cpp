@@ -19,10 +19,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-PlayerData Saved() {
-    return Utility::UniversalLoadDataByBF(InformationManager::SavePath()).value();
-}
-
 class SettingsScreensTest : public GameTest {
 protected:
     SettingsScreensTest() {

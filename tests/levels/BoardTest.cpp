@@ -7,13 +7,8 @@
 
 namespace tilewyrm {
 
-void BoardTest::Enter(int level) {
-    StartAtLevel(level);
-    Tap("UILevelEntry/BG/Bottom/btnStart");
-}
-
 void BoardTest::EnterWithProps(int tutorialLevel) {
-    Enter(tutorialLevel);
+    EnterLevel(tutorialLevel);
     Player().backPropCount = Player().tipsPropCount = Player().refshPropCount = 5;
     Do("set curLevel 7");
 }

@@ -14,8 +14,6 @@ protected:
     static constexpr char kPlayOn[] = "UILose/bg/Bth/btnPlayOn";
     static constexpr char kGiveUp[] = "UILose/bg/Bth/btnGiveUp";
 
-    /// Starts the game and enters the level from the hub.
-    void Enter(int level);
     /// Enters a tutorial level, whose tiles are known, as a player with five of each prop.
     void EnterWithProps(int tutorialLevel);
     /// Taps tiles as fast as the driver can.

@@ -79,7 +79,7 @@ TEST_F(EntryTest, TheLivesDialogShowsCurrentValuesAndSellsForCoinsAndAds) {
     WatchAd(kLives + "btnAD");
     EXPECT_EQ(Player().physical, 5);
     EXPECT_EQ(TextOf(kLives + "btnAD/ADImage/txtADCount"), "x0");
-    EXPECT_EQ(Do("node " + kLives + "btnAD")["interactable"], false);
+    EXPECT_FALSE(Interactable(kLives + "btnAD"));
 }
 
 TEST_F(EntryTest, ALateLifeAdNeverGivesASixthLifeAndFullLivesAskForNoAd) {

@@ -21,7 +21,7 @@ using testing::IsSupersetOf;
 using LevelPlay = BoardTest;
 
 TEST_F(LevelPlay, TheFirstLevelReportsItselfAndKeepsItsPropsLocked) {
-    Enter(1);
+    EnterLevel(1);
     EXPECT_EQ(TextOf("UILevel/bg/title/txtLevel"), "Level 1");
     EXPECT_TRUE(Shown("UILevel/lessons/lines/level1"));
     EXPECT_FALSE(Shown("UILevel/bg/downBG/btnTips/imgTipsNum"));
@@ -39,7 +39,7 @@ TEST_F(LevelPlay, TheFirstLevelReportsItselfAndKeepsItsPropsLocked) {
 }
 
 TEST_F(LevelPlay, ATripleLeavesTheTrayAtOnceAndTheRestCloseRanks) {
-    Enter(2);
+    EnterLevel(2);
     Pick({0, 1, 3});
     EXPECT_THAT(TraySlots(), ElementsAre(0, 3, 1));
     Pick({6});
@@ -65,7 +65,7 @@ TEST_F(LevelPlay, ATileStaysCoveredUntilAllOnItHaveGoneAndAnUndoCoversItAgain) {
 }
 
 TEST_F(LevelPlay, TwoTriplesThatEndInOneFrameWinOnce) {
-    Enter(1);
+    EnterLevel(1);
     Pick({0, 1, 3, 4});
     TileIn(2).UseSelctEvenet();
     TileIn(5).UseSelctEvenet();
@@ -106,7 +106,7 @@ TEST_F(LevelPlay, ANewMoveReplacesTheOneUnderWay) {
 }
 
 TEST_F(LevelPlay, AHintTakesCoveredTilesAndMayOverfillTheTray) {
-    Enter(24);
+    EnterLevel(24);
     std::set<int> held;
     while (held.size() < 6) {
         const auto tiles = Level().BoardTiles();
@@ -140,7 +140,7 @@ TEST_F(LevelPlay, APropWithNothingToDoIsNotSpent) {
 }
 
 TEST_F(LevelPlay, AShuffleMovesTheFacesAndLeavesTheCoversAndLocksTheProps) {
-    Enter(61);
+    EnterLevel(61);
     Pick({SlotsThatAre("free").front()});
     const Json before = Do("board")["tiles"];
     const auto covered = SlotsThatAre("covered");
@@ -162,7 +162,7 @@ TEST_F(LevelPlay, AShuffleMovesTheFacesAndLeavesTheCoversAndLocksTheProps) {
 }
 
 TEST_F(LevelPlay, APropThatHasRunOutIsOfferedForSale) {
-    Enter(6);
+    EnterLevel(6);
     Do("set tipsPropCount 0");
     Tap(kHint);
     EXPECT_EQ(TextOf("UIBuyProp/BG/Bluebg/Btn/btnGold/GoldImage/txtGoldCount"), "X60");
@@ -170,7 +170,7 @@ TEST_F(LevelPlay, APropThatHasRunOutIsOfferedForSale) {
 }
 
 TEST_F(LevelPlay, ALevelNumberWithoutAFileIsWonOnABorrowedBoard) {
-    Enter(kLastLevelFile + 1);
+    EnterLevel(kLastLevelFile + 1);
     EXPECT_EQ(TextOf("UILevel/bg/title/txtLevel"), "Level 445");
     LevelPlayer::Win(*driver);
     EXPECT_EQ(Player().curLevel, 446);
@@ -192,7 +192,7 @@ TEST_F(LevelPlay, LevelsOneToTwentyAreWonByTaps) {
 using LevelLoss = BoardTest;
 
 TEST_F(LevelLoss, PlayOnCostsFortyCoinsAndSendsTheThreeNewestTilesBack) {
-    Enter(24);
+    EnterLevel(24);
     for (int revive = 0; revive < 2; ++revive) {
         LevelPlayer::Lose(*driver);
         EXPECT_EQ(TextOf("UILose/bg/Bth/btnPlayOn/BureauAmount/txtGoldFor"), "40");
@@ -219,7 +219,7 @@ TEST_F(LevelLoss, PlayOnCostsFortyCoinsAndSendsTheThreeNewestTilesBack) {
 }
 
 TEST_F(LevelLoss, AQuickTapDuringTheReviveDoesNotLoseAgain) {
-    Enter(24);
+    EnterLevel(24);
     LevelPlayer::Lose(*driver);
     const int last = Level().opera->OperationID;
     Do("set coin 40");
@@ -233,7 +233,7 @@ TEST_F(LevelLoss, AQuickTapDuringTheReviveDoesNotLoseAgain) {
 }
 
 TEST_F(LevelLoss, HoldingTheDialogShowsTheBoard) {
-    Enter(24);
+    EnterLevel(24);
     LevelPlayer::Lose(*driver);
     const CanvasGroup& dialog = *driver->Resolve("UILose").Get<CanvasGroup>();
     Do("press \"UILose/bg/Failure shows/well\"");
@@ -247,7 +247,7 @@ TEST_F(LevelLoss, HoldingTheDialogShowsTheBoard) {
 }
 
 TEST_F(LevelLoss, GivingUpReportsTheFailureAndKeepsTheLifeSpent) {
-    Enter(24);
+    EnterLevel(24);
     LevelPlayer::Lose(*driver);
     Tap(kGiveUp);
     EXPECT_THAT(Screens(), ElementsAre("UIMain", "UILevelEntry"));
@@ -261,13 +261,11 @@ TEST_F(LevelLoss, GivingUpReportsTheFailureAndKeepsTheLifeSpent) {
 }
 
 TEST_F(LevelLoss, QuittingWhileTheLastTripleVanishesWinsNothing) {
-    Enter(1);
-    Do("open UIDeductStamina");
-    Wait(0.4);
+    EnterLevel(1);
+    OpenPanel("UIDeductStamina");
     Tap("UIDeductStamina/BG/btnClose");
     Pick({0, 1, 2, 3, 4, 5});
-    Do("open UIDeductStamina");
-    Wait(0.4);
+    OpenPanel("UIDeductStamina");
     Tap("UIDeductStamina/BG/btnQuit");
     Wait(1);
     EXPECT_THAT(Screens(), ElementsAre("UIMain", "UILevelEntry"));

@@ -11,18 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class OlderScreensTest : public GameTest {
-protected:
-    void EnterLevel(int level) {
-        StartAtLevel(level);
-        Tap("UILevelEntry/BG/Bottom/btnStart");
-    }
-
-    void Open(const std::string& panel) {
-        Do("open " + panel);
-        Wait(0.5);
-    }
-};
+using OlderScreensTest = GameTest;
 
 TEST_F(OlderScreensTest, TheWonScreenSettlesAndBuildsTheNextBoard) {
     EnterLevel(1);
@@ -80,7 +69,7 @@ TEST_F(OlderScreensTest, TheLostDialogChargesMoreAtEachLoss) {
     LevelPlayer::Lose(*driver);
     UIController::Instance().RemovePanel(UIPanelType::UILose);
     for (const int price : {60, 80, 100, 100}) {
-        Open("UILevelFail");
+        OpenPanel("UILevelFail");
         EXPECT_EQ(TextOf("UILevelFail/yes/jiaobiaoText"), std::to_string(price));
         Player().coin = price - 1;
         Tap("UILevelFail/yes");
@@ -93,7 +82,7 @@ TEST_F(OlderScreensTest, TheLostDialogChargesMoreAtEachLoss) {
 
 TEST_F(OlderScreensTest, TheLostDialogFadesWhileHeldAndGivesUp) {
     EnterLevel(7);
-    Open("UILevelFail");
+    OpenPanel("UILevelFail");
     const Text& title = *UIController::Instance().PanelList[UIPanelType::UILevelFail]->Bind<Text>("titleText");
     Do("press UILevelFail/tips");
     Wait(0.6);
@@ -109,7 +98,7 @@ TEST_F(OlderScreensTest, TheLostDialogFadesWhileHeldAndGivesUp) {
 
 TEST_F(OlderScreensTest, TheSettingsSwitchTheMusicAndAskBeforeGoingHome) {
     EnterLevel(7);
-    Open("UILevelSetting");
+    OpenPanel("UILevelSetting");
     Tap("UILevelSetting/bg/showbg/soundBtn/off");
     EXPECT_FALSE(Player().music);
     Tap("UILevelSetting/bg/lanague");
@@ -117,7 +106,7 @@ TEST_F(OlderScreensTest, TheSettingsSwitchTheMusicAndAskBeforeGoingHome) {
     Tap("UILevelSetting/bg/ok");
     EXPECT_THAT(Screens(), ElementsAre("UILevel"));
 
-    Open("UILevelSetting");
+    OpenPanel("UILevelSetting");
     Tap("UILevelSetting/bg/showbg/soundBtn/on");
     EXPECT_TRUE(Player().music);
     Tap("UILevelSetting/bg/toHome");

@@ -45,7 +45,7 @@ protected:
 TEST_P(RandomPlay, KeepsTheBoardSoundAndEndsTheLevelOnce) {
     const int level = GetParam();
     options.seed = level;
-    Enter(level);
+    EnterLevel(level);
     Player().backPropCount = Player().tipsPropCount = Player().refshPropCount = Player().coin = 100'000;
     const size_t dealt = Level().Tiles().size();
 

@@ -22,8 +22,7 @@ constexpr const char* kContinue = "UIWinAndBox/Empty/btnContinue";
 class WonScreenTest : public GameTest {
 protected:
     void Win(int level) {
-        StartAtLevel(level);
-        Tap("UILevelEntry/BG/Bottom/btnStart");
+        EnterLevel(level);
         LevelPlayer::Win(*driver);
     }
 

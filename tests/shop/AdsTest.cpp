@@ -37,13 +37,13 @@ TEST_F(Ads, TheDailyGiftsStopAfterThreeAndReturnTheNextDay) {
     }
 
     Start();
-    OpenShop();
+    OpenTab("Shop");
     for (const auto& gift : gifts) EXPECT_EQ(TextOf(OnPage(gift.counter)), "0/3");
 
     Quit();
     options.clock += kDay;
     Start();
-    OpenShop();
+    OpenTab("Shop");
     for (const auto& gift : gifts) EXPECT_EQ(TextOf(OnPage(gift.counter)), "3/3");
 }
 
@@ -66,7 +66,7 @@ TEST_F(Ads, LeavingEarlyEarnsNothingAndTheLastGiftIsPaidOnce) {
 TEST_F(Ads, WithNoAdReadyARewardIsRefusedAndAnInterstitialSkipped) {
     data.Write("settings/standin.json", R"({"adsReady": false})");
     Start();
-    OpenShop();
+    OpenTab("Shop");
     const Json before = Record();
     Tap(OnPage(kFreeCoins));
     EXPECT_THAT(TextOf("FontText/FontText"), testing::HasSubstr("has not been loaded"));

@@ -30,7 +30,7 @@ protected:
     /// Wins a level and goes home; tells whether an ad came between.
     bool LevelEndsWithAnAd() {
         Do(fmt::format("set curLevel {}", kShopLevel));
-        Tap("UIMain/bgNavigation/Navigationbox/toggleLevel");
+        OpenTab("Level");
         Tap("UILevelEntry/BG/Bottom/btnStart");
         LevelPlayer::Win(*driver);
         Wait(3);
@@ -39,8 +39,6 @@ protected:
         if (ad) Tap("SdkOverlay/btnOk");
         return ad;
     }
-
-    int64_t SavedCoins() const { return Utility::LoadDataByBF(data.Path() / "Data.txt").value().coin; }
 };
 
 TEST_F(Purchases, EachProductCostsAndGrantsExactlyItsRow) {
@@ -66,7 +64,7 @@ TEST_F(Purchases, EachProductCostsAndGrantsExactlyItsRow) {
         Tap("SdkOverlay/btnOk");
 
         EXPECT_EQ(ChangesSince(before), changes);
-        EXPECT_EQ(SavedCoins(), Player().coin);
+        EXPECT_EQ(Saved().coin, Player().coin);
         EXPECT_EQ(TextOf("UIMain/Top/btnCoin/txtcoin"), std::to_string(Player().coin));
         std::vector<testing::Matcher<std::string>> calls{
             StartsWith(fmt::format(R"(Pay {{"productId":"org.tilewyrm.game.{}")", storeId)),
@@ -137,12 +135,12 @@ TEST_F(Purchases, APaymentIsGrantedAndSavedAfterItsPageHasGone) {
     UIController::Instance().ActivePanel(UIPanelType::UIMain, false);
     Wait(1);
     Tap("SdkOverlay/btnOk");
-    EXPECT_EQ(SavedCoins(), 180);
+    EXPECT_EQ(Saved().coin, 180);
 }
 
 TEST_F(Purchases, AdRemovalStopsInterstitialsAndSurvivesARestartAndTheLossOfTheLocalSave) {
     EXPECT_TRUE(LevelEndsWithAnAd());
-    OpenShop();
+    OpenTab("Shop");
     Tap(OnPage(kRestore));
     EXPECT_EQ(TextOf("FontText/FontText"), "No Record");
     Buy(kRemoveAds);
@@ -161,7 +159,7 @@ TEST_F(Purchases, AdRemovalStopsInterstitialsAndSurvivesARestartAndTheLossOfTheL
     EXPECT_FALSE(LevelEndsWithAnAd());
 
     Do("set isVip false");
-    OpenShop();
+    OpenTab("Shop");
     Tap(OnPage(kRestore));
     EXPECT_EQ(TextOf("FontText/FontText"), "Restored");
     EXPECT_FALSE(Interactable(OnPage(kRemoveAds)));

@@ -11,18 +11,14 @@ protected:
 
     void SetUp() override {
         StartAtLevel(kShopLevel);
-        OpenShop();
+        OpenTab("Shop");
         SdkCalls();
     }
-
-    void OpenShop() { Tap("UIMain/bgNavigation/Navigationbox/toggleShop"); }
 
     /// A node of the scrolling page, quoted for the driver.
     static std::string OnPage(const std::string& path) {
         return "\"UIShop/BG/Scroll View/Viewport/Content/" + path + "\"";
     }
-
-    bool Interactable(const std::string& path) { return Do("node " + path)["interactable"]; }
 
     Json Record() { return Do("record")["record"]; }
 

@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Files.h"
+#include "framework/record/SaveFile.h"
 
 namespace tilewyrm {
 namespace {
@@ -31,6 +33,11 @@ void GameTest::StartAtLevel(int level) {
     Wait(kAnimationSeconds);
 }
 
+void GameTest::EnterLevel(int level) {
+    StartAtLevel(level);
+    Tap("UILevelEntry/BG/Bottom/btnStart");
+}
+
 void GameTest::Quit() {
     if (driver) options.clock = static_cast<int64_t>(Device::UnixTime());
     driver.reset();
@@ -47,6 +54,11 @@ void GameTest::Tap(const std::string& path) {
     Wait(kAnimationSeconds);
 }
 
+void GameTest::OpenPanel(const std::string& name) {
+    Do("open " + name);
+    Wait(kAnimationSeconds);
+}
+
 void GameTest::WaitFor(const std::string& path, double seconds) {
     for (double waited = 0; !Shown(path); waited += kPollSeconds) {
         if (waited > seconds) throw Error("{} did not show; on screen: {}", path, JsonText(Screens()));
@@ -56,6 +68,10 @@ void GameTest::WaitFor(const std::string& path, double seconds) {
 
 bool GameTest::Shown(const std::string& path) {
     return driver->Run("node " + path).value("shown", false);
+}
+
+PlayerData GameTest::Saved() const {
+    return DecodeSave(ReadFile(std::filesystem::path(options.dataFolder) / "Data.txt").value()).value();
 }
 
 std::vector<std::string> GameTest::SdkCalls() {
