@@ -1,8 +1,6 @@
-#include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
-#include "framework/record/SaveFile.h"
 #include "framework/util/Durations.h"
 #include "support/GameTest.h"
 

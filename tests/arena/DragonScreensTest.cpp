@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "framework/panels/UIController.h"
-#include "framework/util/Utility.h"
 #include "support/GameTest.h"
 
 namespace tilewyrm {

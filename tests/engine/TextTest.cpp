@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/text/Translator.h"
-#include "engine/ui/WidgetTweens.h"
 #include "support/StageTest.h"
 
 namespace tilewyrm {

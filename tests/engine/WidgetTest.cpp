@@ -8,7 +8,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/TweenAnimation.h"
 #include "engine/ui/WidgetTweens.h"
 #include "support/StageTest.h"
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "app/GameServer.h"
-#include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "framework/extras/SigninGame.h"
 #include "framework/extras/demoLogin.h"

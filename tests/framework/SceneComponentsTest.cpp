@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Touches.h"
 #include "engine/layout/ComponentRegistry.h"

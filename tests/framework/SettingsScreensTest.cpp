@@ -6,9 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/panels/UIController.h"
-#include "framework/record/InformationManager.h"
 #include "framework/settings/UIFeedback.h"
-#include "framework/util/Utility.h"
 #include "support/GameTest.h"
 #include "support/ScriptedServer.h"
 

@@ -2,7 +2,6 @@
 #include "engine/layout/Layout.h"
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
-#include "framework/util/Utility.h"
 #include "sdk/listeners/OnPayListener.h"
 #include "shop/page/UIShop.h"
 #include "shop/store/ShopID.h"

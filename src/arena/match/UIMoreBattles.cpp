@@ -4,8 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/events/EventManager.h"
-#include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
 #include "framework/rules/DailyReset.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "framework/manager/Banner.h"
 #include "framework/record/PlayerData.h"
-#include "sdk/OrbenoApp.h"
 #include "server/helpers/Tool.h"
 
 namespace tilewyrm {

@@ -9,7 +9,6 @@
 #include "framework/manager/Banner.h"
 #include "framework/manager/GameManager.h"
 #include "framework/manager/GetSDKinfo.h"
-#include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"

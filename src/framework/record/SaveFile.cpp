@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include "engine/core/Cbor.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Record.h"
 #include "framework/record/DataManager.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/WidgetTweens.h"
 #include "framework/events/EventManager.h"
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"

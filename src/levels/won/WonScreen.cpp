@@ -139,9 +139,8 @@ void WonScreen::UseAsd() {
     PlaySound(MusicAudio::BtnCommon);
     ShowAdsEvent::ShowReward("Triple", "TriplePlay", [grant = TripleReward()] {
         const RewardListing curDic{{"coin", std::to_string(kTripleCoins)}, {"cloth2", std::to_string(kTripleClothing)}};
-        UIController::Instance()
-            .OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips)
-            .SetInfo(curDic);
+        auto& ui = UIController::Instance();
+        ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(curDic);
         grant();
     });
 }
