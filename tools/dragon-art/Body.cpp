@@ -7,8 +7,6 @@
 namespace tilewyrm::art {
 namespace {
 
-constexpr Rgb kSpeckle = 0x8fd8c8;
-
 /// The torso's measures. The neck always ends well inside the head.
 struct Build {
     explicit Build(const Stage& stage)

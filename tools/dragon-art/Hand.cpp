@@ -41,12 +41,8 @@ void PaintHand(Canvas& canvas, const Stage& stage) {
         if (stage.step >= 2) {
             canvas.Solid(arm.Band(stage.step >= 4 ? 0.5f : 0.64f, 0.82f, 1.1f), stage.trim, Canvas::kDetail);
         }
-        if (stage.step == 5) {
-            canvas.Solid(arm.Band(0.3f, 0.42f, 1.1f), stage.accent, Canvas::kDetail);
-        }
-        if (stage.step >= 3) {
-            PaintEmblem(canvas, stage, arm.At(0.68f), 9.0f + stage.step * 1.5f);
-        }
+        if (stage.step == 5) canvas.Solid(arm.Band(0.3f, 0.42f, 1.1f), stage.accent, Canvas::kDetail);
+        if (stage.step >= 3) PaintEmblem(canvas, stage, arm.At(0.68f), 9.0f + stage.step * 1.5f);
         return;
     }
     for (int i = stage.step - 1; i >= 0; --i) {
@@ -54,9 +50,7 @@ void PaintHand(Canvas& canvas, const Stage& stage) {
         canvas.Solid(arm.Band(to - 0.15f, to, 1.14f), i % 2 == 0 ? stage.trim : stage.accent, Canvas::kDetail);
     }
     PaintEmblem(canvas, stage, arm.At(0.8f), 16);
-    if (stage.age >= Age::Crystal) {
-        PaintPauldron(canvas, stage);
-    }
+    if (stage.age >= Age::Crystal) PaintPauldron(canvas, stage);
 }
 
 }  // namespace tilewyrm::art

@@ -80,9 +80,9 @@ void PaintShellCap(Canvas& canvas, float size) {
                          {-26, -30, kCorner},
                          {-56, -2, kCorner}}};
         canvas.Solid(cap, kIvory, 6);
-        canvas.Fill(Oval({32, 34}, 16, 12), 0x8fd8c8);
-        canvas.Fill(Oval({-38, 26}, 11, 9), 0x8fd8c8);
-        canvas.Fill(Oval({-6, 50}, 7, 6), 0x8fd8c8);
+        canvas.Fill(Oval({32, 34}, 16, 12), kSpeckle);
+        canvas.Fill(Oval({-38, 26}, 11, 9), kSpeckle);
+        canvas.Fill(Oval({-6, 50}, 7, 6), kSpeckle);
     });
 }
 
@@ -109,9 +109,7 @@ void PaintCrown(Canvas& canvas, const Stage& stage) {
         }
     }
     canvas.Solid(crown, kGold, 6);
-    for (int i = 0; i < points; ++i) {
-        canvas.Solid(Oval(peak(i), 10, 10), kRuby, Canvas::kDetail);
-    }
+    for (int i = 0; i < points; ++i) canvas.Solid(Oval(peak(i), 10, 10), kRuby, Canvas::kDetail);
     PaintCord(canvas, Line({{-half, 2}, {0, -8}, {half, 2}}), kGold, 13);
     PaintEmblem(canvas, stage, {0, 14}, 23);
 }
@@ -120,9 +118,7 @@ void PaintCirclet(Canvas& canvas, const Stage& stage) {
     const Shape band = Line({{-122, 114}, {-54, 108}, {22, 100}, {80, 108}, {120, 116}});
     PaintCord(canvas, band, stage.trim, 9);
     if (stage.age == Age::Meadow) {
-        for (const float t : {0.1f, 0.7f, 3.1f, 3.7f}) {
-            PaintLeaf(canvas, band.At(t), t < 2 ? 55 : -55, 40);
-        }
+        for (const float t : {0.1f, 0.7f, 3.1f, 3.7f}) PaintLeaf(canvas, band.At(t), t < 2 ? 55 : -55, 40);
     }
     for (int i = 0; i < stage.step; ++i) {
         const float place = FromMiddle(i, stage.step);

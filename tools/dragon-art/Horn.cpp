@@ -40,9 +40,7 @@ void PaintHorn(Canvas& canvas, const Stage& stage) {
         const float t = stage.Grown(0.42f, 0.24f) + 0.13f * i;
         canvas.Solid(horn.Band(t, t + stage.Grown(0.08f, 0.055f), 1.06f), young ? stage.accent : stage.trim, 3.5f);
     }
-    if (!young) {
-        PaintEmblem(canvas, stage, horn.At(stage.Grown(0.44f, 0.26f)), stage.Grown(15, 20));
-    }
+    if (!young) PaintEmblem(canvas, stage, horn.At(stage.Grown(0.44f, 0.26f)), stage.Grown(15, 20));
     if (stage.age >= Age::Night) {
         canvas.Glow(horn.At(0.97f), 16.0f + stage.step * 3, kGold.light, 0.8f);
         PaintSparkle(canvas, horn.At(0.97f), 12.0f + stage.step * 3);

@@ -88,12 +88,8 @@ Shape Crescent(const Shape& outline, float from, float to, float depth, float in
         return outline.At(t) - outline.Normal(t) * (inset + by * Swell(share));
     };
     Shape crescent;
-    for (int i = 0; i <= samples; ++i) {
-        crescent.knots.emplace_back(inside(i, 0), i == 0 || i == samples);
-    }
-    for (int i = samples - 1; i > 0; --i) {
-        crescent.knots.emplace_back(inside(i, depth));
-    }
+    for (int i = 0; i <= samples; ++i) crescent.knots.emplace_back(inside(i, 0), i == 0 || i == samples);
+    for (int i = samples - 1; i > 0; --i) crescent.knots.emplace_back(inside(i, depth));
     return crescent;
 }
 

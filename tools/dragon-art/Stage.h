@@ -5,6 +5,8 @@
 namespace tilewyrm::art {
 
 constexpr Rgb kWhite = 0xffffff;
+/// The spots on the egg.
+constexpr Rgb kSpeckle = 0x8fd8c8;
 constexpr Material kGold{0xffe680, 0xf0a422, 0x96560f};
 constexpr Material kSilver{0xffffff, 0xbcc6e6, 0x57598c};
 constexpr Material kIvory{0xfffdf2, 0xf6dca6, 0x96643a};

@@ -90,9 +90,7 @@ void PaintEmblems(Canvas& canvas, const Stage& stage, const WingFrame& frame) {
 
 void PaintWing(Canvas& canvas, const Stage& stage) {
     const WingFrame frame = FrameOf(stage);
-    if (stage.age >= Age::Night) {
-        PaintPlumes(canvas, stage, frame);
-    }
+    if (stage.age >= Age::Night) PaintPlumes(canvas, stage, frame);
     PaintMembrane(canvas, stage, frame);
     const auto finger = [&](Vec2 tip, float radius) {
         return Limb{Line({frame.wrist, Knuckle(frame, tip), tip}), radius, 3}.Outline();
@@ -115,12 +113,8 @@ void PaintWing(Canvas& canvas, const Stage& stage) {
     const float thickness = stage.Grown(8, 15);
     const Limb arm{Line({{0, 0}, frame.wrist * Vec2{0.58f, 0.42f}, frame.wrist}), thickness * 1.5f, thickness};
     const std::array bones{arm.Outline(), finger(frame.tips.front(), thickness)};
-    for (const Shape& bone : bones) {
-        canvas.Stroke(bone, stage.hide.line, 12);
-    }
-    for (const Shape& bone : bones) {
-        canvas.Fill(bone, stage.hide.dark);
-    }
+    for (const Shape& bone : bones) canvas.Stroke(bone, stage.hide.line, 12);
+    for (const Shape& bone : bones) canvas.Fill(bone, stage.hide.dark);
 }
 
 }  // namespace tilewyrm::art

@@ -13,7 +13,7 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kHighestPartial = 12000;  // anything above only adds glare
 constexpr unsigned kNoiseSeed = 7;
 
-template <typename Wave>
+template <class Wave>
 Voice Render(double seconds, Wave wave) {
     Voice voice(SamplesIn(seconds));
     for (size_t i = 0; i < voice.size(); ++i) {
@@ -112,7 +112,7 @@ Voice Bass(double frequency, double seconds) {
 
 Voice Flute(double frequency, double seconds) {
     Voice voice = Sustain(frequency, seconds * 0.92, {0.06, 0.14, 0.004}, {1, 0.22, 0.1, 0.025, 0.01});
-    MixInto(voice, Air(2 * frequency, 2 * frequency, 0.16, 0.25), 0.07F);
+    MixInto(voice, Air(2 * frequency, 2 * frequency, 0.16, 0.25), 0.07f);
     return voice;
 }
 
@@ -126,8 +126,8 @@ Voice Strings(double frequency, double seconds) {
         return Sustain(frequency * tuning, seconds, {0.45, 0.6, 0.001}, {0.6, 0.26, 0.14, 0.07, 0.035});
     };
     Voice voice = player(1);
-    MixInto(voice, player(1.0031), 0.35F);
-    MixInto(voice, player(0.9974), 0.35F);
+    MixInto(voice, player(1.0031), 0.35f);
+    MixInto(voice, player(0.9974), 0.35f);
     return voice;
 }
 

@@ -10,7 +10,7 @@
 namespace tilewyrm::sounds {
 namespace {
 
-constexpr float kQuality = 0.5F;
+constexpr float kQuality = 0.5f;
 constexpr int kStreamSerial = 1;
 constexpr size_t kSamplesAtOnce = 4096;
 

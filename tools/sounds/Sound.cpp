@@ -25,7 +25,7 @@ Voice Echoes(const Voice& input, size_t delay) {
 
 /// An all-pass filter: smears single echoes into a wash without colouring them.
 Voice Diffuse(const Voice& input, size_t delay) {
-    constexpr float kSpread = 0.6F;
+    constexpr float kSpread = 0.6f;
     Voice output(input.size());
     for (size_t i = 0; i < input.size(); ++i) {
         output[i] = -kSpread * input[i];
@@ -91,7 +91,7 @@ void Sound::CloseLoop(double seconds) {
 }
 
 void Sound::TrimTail() {
-    const float audible = 0.006F * PeakOf(*this);
+    const float audible = 0.006f * PeakOf(*this);
     size_t length = left.size();
     while (length > 0 && LevelAt(*this, length - 1) < audible) --length;
     const size_t fade = length / 5;
