@@ -93,8 +93,6 @@ void UIBattle::RevealPlayer() {
     Tweens::Fade(*trsMagicCircle, 0, kHalf).SetDelay(kHalf);
     RaiseUpgradeBanner(*imgUpGrade, imgUpGrade->GetNode().LocalPosition(),
                        [this] { trsMagicCircle->SetActive(false); });
-    trsMagicCircle->SetActive(false);
-});
 }
 
 void UIBattle::Update() {
