@@ -145,14 +145,16 @@ TEST_F(GameClockTest, UnlimitedLivesRunDownWhileTheGameIsClosed) {
     EXPECT_EQ(Player().freeTime, 100);
 }
 
-TEST_F(GameClockTest, WithoutTheServersTimeItsClockStandsStill) {
+TEST_F(GameClockTest, WithoutTheServersTimeItsClockStandsStillUntilItHasAskedAgain) {
     Save();
     script["time"] = {kBroken};
     Launch(kDay);
     const int64_t clock = Player().RemberCurMil;
-    Advance(10);
+    Advance(4);
     EXPECT_THAT(Requests(), Contains("time").Times(1));
     EXPECT_EQ(Player().RemberCurMil, clock);
+    Advance(2);
+    EXPECT_GE(Player().RemberCurMil, clock + kDay);
     log.TakeErrors();
 }
 

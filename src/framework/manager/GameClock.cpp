@@ -47,9 +47,12 @@ void GameManager::GetServerTime() {
     askingForTime = true;
     Network::instance().GetServerTime(WhileAlive(this, [this](bool ok, const Json& reply) {
         askingForTime = false;
-        if (ok) return OnServerTime(reply);
-        // Once the clock is set, the tick asks again by itself.
-        if (!isStar) RetryLater([this] { GetServerTime(); });
+        if (ok) {
+            OnServerTime(reply);
+        } else if (!isStar) {
+            // Once the clock is set, the tick asks again by itself.
+            RetryLater([this] { GetServerTime(); });
+        }
     }));
 }
 
