@@ -5,7 +5,6 @@
 #include "server/client/SafePath.h"
 #include "server/client/WebRequestCert.h"
 #include "server/host/OrbFW.h"
-#include "server/host/OrbFWSettings.h"
 #include "server/host/ServerConfig.h"
 
 namespace tilewyrm::OrbenoFW {
@@ -67,10 +66,6 @@ int64_t Network::GetCacheTime(const std::string& cachekey) {
     const auto text = ReadCache(cachekey);
     const auto reply = text ? Http_to_JObject(*text, kCachedTime, true) : std::nullopt;
     return reply ? WholeNumberAt(*reply, "updtime").value_or(0) : 0;
-}
-
-int Network::Timeout() {
-    return OrbFWSettings::Instance().网络模块默认超时秒数;
 }
 
 std::string Network::GamePage(const char* path) const {

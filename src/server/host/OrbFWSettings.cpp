@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Record.h"
 #include "engine/core/Settings.h"
+#include "server/Network.h"
 
 namespace tilewyrm::OrbenoFW {
 
@@ -22,6 +23,11 @@ std::optional<OrbFWSettings> OrbFWSettings::NullableInstance() {
         Log::Warning(fmt::format("OrbFWSettings is not used: {}", error.what()));
     }
     return std::nullopt;
+}
+
+// Here and not with the transport, because cppcheck cannot read a file that names these fields.
+int Network::Timeout() {
+    return OrbFWSettings::Instance().网络模块默认超时秒数;
 }
 
 }  // namespace tilewyrm::OrbenoFW
