@@ -11,7 +11,7 @@ mkdir -p finds
 fuzz() {
     mkdir -p "corpus/$1"
     if "bin/fuzz-$1" -seed=1 -max_total_time="$seconds" -max_len=16384 -timeout=60 -close_fd_mask=2 \
-        -detect_leaks=0 -artifact_prefix="finds/$1-" "corpus/$1" >"$1.log" 2>&1; then
+        -detect_leaks=0 -entropic_scale_per_exec_time=1 -artifact_prefix="finds/$1-" "corpus/$1" >"$1.log" 2>&1; then
         echo "$1: $(grep -w DONE "$1.log")"
     else
         echo "$1 failed:" && tail -n 80 "$1.log" && return 1

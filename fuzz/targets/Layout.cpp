@@ -3,6 +3,7 @@
 
 #include "engine/layout/Layout.h"
 
+#include <map>
 #include <optional>
 
 #include "Harness.h"
@@ -29,19 +30,33 @@ struct Stage {
 
 /// An engine keeps every layout that it has read, but a new one for each input would spend the time loading fonts.
 Stage& CurrentStage() {
-    constexpr int kMostUses = 200;
+    constexpr int kMostUses = 1000;
     static std::optional<Stage>& stage = *new std::optional<Stage>;  // Never ended: the statics that it uses go first.
     if (!stage || ++stage->uses > kMostUses) stage.emplace();
     return *stage;
+}
+
+/// Keeps one childless node for each set of keys. These run a hundred times faster than whole screens.
+void CollectLoneNodes(Json node, std::map<std::string, std::string>& byKeys) {
+    for (const Json& child : node.value("children", Json::array())) CollectLoneNodes(child, byKeys);
+    node.erase("children");
+    std::string keys;
+    for (const Json leaves = node.flatten(); const auto& leaf : leaves.items()) keys += leaf.key();
+    byKeys.emplace(keys, JsonText(node));
 }
 
 }  // namespace
 
 std::vector<std::string> Seeds() {
     std::vector<std::string> seeds;
+    std::map<std::string, std::string> loneNodes;
     for (const auto& file : std::filesystem::recursive_directory_iterator(FindResourceFolder() / "UIPrefab")) {
-        if (file.is_regular_file()) seeds.push_back(JsonText(ReadJsonFile(file)));
+        if (!file.is_regular_file()) continue;
+        const Json layout = ReadJsonFile(file);
+        seeds.push_back(JsonText(layout));
+        CollectLoneNodes(layout, loneNodes);
     }
+    for (const auto& [keys, node] : loneNodes) seeds.push_back(node);
     return seeds;
 }
 
