@@ -1,5 +1,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/LineRenderer.h"
 #include "support/GameTest.h"
 
@@ -160,6 +162,12 @@ TEST_F(GalleryTest, EachOlderScreenOpensAndLeadsBack) {
         }
         WaitFor("Gallery/page");
     }
+}
+
+TEST_F(GalleryTest, ALayoutThatLacksItsPageIsAnErrorAndNoCrash) {
+    Layout::InstantiateText(R"({"Gallery": {}})", "bare.json", Scene::Instance().Root());
+    driver->RunFrames(1);
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("bare.json")));
 }
 
 }  // namespace

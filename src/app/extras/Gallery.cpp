@@ -12,7 +12,7 @@ void Gallery::Start() {
     page = Bind<Node>("page");
     tabs = Bind<Node>("page/tabs")->GetAllInChildren<Button>();
     for (Button* tab : tabs) tab->OnClick([this, tab] { Show(*tab); });
-    Show(*tabs.front());
+    Show(*tabs.at(0));
 }
 
 // The older level screens need the real hub and a real level, which lie on the canvas below this one. The page makes

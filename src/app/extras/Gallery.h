@@ -14,7 +14,7 @@ private:
     void Update() override;
     void Show(const Button& tab);
 
-    Node* page = nullptr;
+    Ref<Node> page;
     std::vector<Button*> tabs;
     Ref<Node> exhibit;
 };
