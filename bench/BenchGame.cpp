@@ -1,11 +1,9 @@
 #include "BenchGame.h"
 
-#include "Measure.h"
 #include "engine/core/Json.h"
 #include "framework/record/DataManager.h"
 #include "framework/rules/Lives.h"
 #include "levels/rules/LevelFile.h"
-#include "support/EngineTest.h"
 
 namespace tilewyrm {
 namespace {
@@ -18,8 +16,8 @@ constexpr char kTabs[] = "UIMain/bgNavigation/Navigationbox/";
 
 }  // namespace
 
-BenchGame::BenchGame(const std::filesystem::path& dataFolder, int level, int64_t clock)
-    : driver({.dataFolder = dataFolder, .size = kBenchWindow, .locale = "en-US", .clock = clock ? clock : kTestClock}) {
+BenchGame::BenchGame(const std::filesystem::path& dataFolder, int level, Pixels window, int64_t clock)
+    : driver({.dataFolder = dataFolder, .size = window, .locale = "en-US", .clock = clock}) {
     Wait(kLoginSeconds);
     Player().isFinishGuide = Player().isAppReviewed = true;
     driver.Run(fmt::format("set curLevel {}", level));

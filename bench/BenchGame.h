@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Measure.h"
 #include "drive/Driver.h"
+#include "support/EngineTest.h"
 
 namespace tilewyrm {
 
@@ -9,7 +11,7 @@ class BenchGame {
 public:
     static constexpr char kStartButton[] = "UILevelEntry/BG/Bottom/btnStart";
 
-    BenchGame(const std::filesystem::path& dataFolder, int level, int64_t clock = 0);
+    BenchGame(const std::filesystem::path& dataFolder, int level, Pixels window = kBenchWindow, int64_t clock = kTestClock);
 
     /// The last level whose board has 144 tiles. It needs no running game.
     static int LevelWithAFullBoard();

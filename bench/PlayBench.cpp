@@ -1,12 +1,11 @@
 // The whole game in play: how long its slow frames take, and whether its memory grows.
 
-#include <malloc.h>
-
 #include <chrono>
 
 #include "BenchGame.h"
 #include "Measure.h"
 #include "Program.h"
+#include "engine/core/Heap.h"
 #include "support/LevelPlayer.h"
 
 namespace tilewyrm {
@@ -67,29 +66,37 @@ void KeepQuickest(std::vector<double>& quickest, const std::vector<double>& take
 
 /// Every take is a fresh game that plays the same frames. Each frame counts with its quickest take, and so does each
 /// draw of the yardstick: that leaves out what other programs did to the machine, and nothing that the game does.
-void SlowFrames(benchmark::State& state, std::vector<double> (*play)(BenchGame&)) {
+/// In a larger window the bar grows with the pixels.
+void SlowFrames(benchmark::State& state, std::vector<double> (*play)(BenchGame&), int windowScale) {
     const int level = BenchGame::LevelWithAFullBoard();
     BareQuads yardstick;
     std::vector<double> frames, bare, draws(kYardstickDraws);
     for (auto _ : state) {
         const TempFolder data;
-        BenchGame game(data.Path(), level);
+        BenchGame game(data.Path(), level, kBenchWindow * windowScale);
         KeepQuickest(frames, play(game));
         std::ranges::generate(draws, [&] { return Seconds([&] { yardstick.Draw(); }); });
         KeepQuickest(bare, draws);
     }
-    ReportTimes(state, Percentile(frames, 99), Percentile(bare, 50), 3);
+    ReportTimes(state, Percentile(frames, 99), Percentile(bare, 50), 3 * windowScale * windowScale);
     state.counters["worst_ms"] = 1000 * std::ranges::max(frames);
 }
-BENCHMARK_CAPTURE(SlowFrames, board, FramesOfAFullBoard)->Iterations(kTakes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SlowFrames, battle, FramesOfABattle)->Iterations(kTakes)->Unit(benchmark::kMillisecond);
+
+void InTakes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(kTakes)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(SlowFrames, board, FramesOfAFullBoard, 1)->Apply(InTakes);
+BENCHMARK_CAPTURE(SlowFrames, battle, FramesOfABattle, 1)->Apply(InTakes);
+BENCHMARK_CAPTURE(SlowFrames, board_1080x1920, FramesOfAFullBoard, 2)->Apply(InTakes);
+BENCHMARK_CAPTURE(SlowFrames, battle_1080x1920, FramesOfABattle, 2)->Apply(InTakes);
 
 /// Resident memory after 200 levels and 50 battles, against that after the first 20 levels.
 void MemoryAfterLongPlay(benchmark::State& state) {
     constexpr int kFirstLevel = 3, kEarlyLevels = 20, kLevels = 200, kBattles = 50;
     // Twice a second shows every picture that stays, in a fraction of the time.
     constexpr int kFramesToAPicture = 30;
-    malloc_trim(0);  // What other benchmarks have freed would hide growth.
+    Heap::ReleaseFreePages();  // What other benchmarks have freed would hide growth.
     const TempFolder data;
     BenchGame game(data.Path(), kFirstLevel);
     const BetweenFrames drawing([&] {

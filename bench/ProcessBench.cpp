@@ -23,7 +23,7 @@ constexpr std::chrono::duration<double> kResting = 8s;
 /// The data folder of a player who has played before, and whose next level has a full board.
 struct ReturningPlayer {
     ReturningPlayer() {
-        const BenchGame game(data.Path(), BenchGame::LevelWithAFullBoard(), std::time(nullptr) - 60);
+        const BenchGame game(data.Path(), BenchGame::LevelWithAFullBoard(), kBenchWindow, std::time(nullptr) - 60);
         const Vec2 centre = game.driver.Resolve(BenchGame::kStartButton).WorldRect().Centre();
         startButton = Screen::Instance().WorldToWindow().Apply(centre);
     }

@@ -1,6 +1,7 @@
 #include <SDL_surface.h>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/WidgetTweens.h"
 #include "engine/window/Offscreen.h"
 #include "support/StageTest.h"
@@ -41,6 +42,40 @@ TEST_F(DrawingTest, LaterSiblingsGroupsAndMasksDecideAPixel) {
     EXPECT_NEAR(picture.ColorAt({0, 100}).b, 0.5, 0.01);
     EXPECT_EQ(picture.ColorAt({0, 300}), Color::Rgb(0x0000ff)) << "above the mask";
     EXPECT_EQ(picture.ColorAt({0, -100}), Color::Rgb(0x0000ff)) << "below the child";
+}
+
+TEST_F(DrawingTest, APictureIsTintedAndFadedWhereverItIsTurnedOrScaledTo) {
+    const Node& screen = Build(R"({"children": [
+        {"size": 1000, "Image": {"color": "#0000ff"}},
+        {"name": "bar", "size": [600, 100], "pivot": [0, 0.5], "Image": {"color": "#ff0000/0.5", "radius": 8}}]})");
+    const struct {
+        float degrees, scale;
+        Vec2 inside, outside;
+    } cases[] = {{0, 1, {400, 0}, {400, 80}}, {45, 1, {300, 300}, {300, -300}}, {0, 0.5f, {280, 0}, {320, 0}}};
+    for (const auto& [degrees, scale, inside, outside] : cases) {
+        SCOPED_TRACE(fmt::format("{} degrees, scale {}", degrees, scale));
+        screen.Find("bar")->SetRotation(degrees);
+        Tweens::Scale(*screen.Find("bar"), scale, 0.01f);
+        Frames(2);
+        picture.Draw();
+        EXPECT_NEAR(picture.ColorAt(inside).r, 0.5, 0.01);
+        EXPECT_NEAR(picture.ColorAt(inside).g, 0, 0.01);
+        EXPECT_NEAR(picture.ColorAt(inside).b, 0.5, 0.01);
+        EXPECT_EQ(picture.ColorAt(outside), Color::Rgb(0x0000ff));
+    }
+}
+
+TEST(LargeArt, ShowsNoSeamBetweenItsBands) {
+    constexpr int kSide = 701;
+    const Sprite ramp = Sprite::FromSvg("ramp", R"-(<svg width="100" height="100">
+        <linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="100">
+        <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#00f"/></linearGradient>
+        <rect width="100" height="100" fill="url(#g)"/></svg>)-");
+    const Surface pixels = ramp.Rasterise({kSide, kSide});
+    EXPECT_TRUE(IsOpaque(*pixels));
+    for (int y = 0; y < kSide; ++y) {
+        ASSERT_NEAR(static_cast<const uint32_t*>(pixels->pixels)[y * kSide] & 255, 255. * y / kSide, 3) << "row " << y;
+    }
 }
 
 TEST_F(DrawingTest, AStillScreenDrawsNothingAndASmallChangeLittle) {

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <future>
+
 #include "app/Game.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/Fonts.h"
 #include "engine/window/Window.h"
 
 int main(int argc, char** argv) try {
@@ -12,6 +15,8 @@ int main(int argc, char** argv) try {
 
     Game game(*options);
     Window window("Tilewyrm", options->size);
+    // No earlier: SDL switches the locale while it opens the display.
+    const auto listingFonts = std::async(std::launch::async, Fonts::ListInstalled);
     window.SetIcon(Sprite::Load("Image/Icon/tabDragon"));
     game.Start();
     window.Run();

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -16,6 +17,7 @@ std::atomic<Engine*> running = nullptr;
 Engine::Engine(EngineConfig config) : config(std::move(config)) {
     if (running) throw Error("an engine is already running");
     running = this;
+    Heap::ShareAmongThreads();
 }
 
 Engine::~Engine() {

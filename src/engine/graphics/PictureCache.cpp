@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 
 namespace tilewyrm {
 namespace {
+
+constexpr size_t kWorthReleasing = 512 * 1024;
 
 size_t BytesOf(const Picture& picture) {
     constexpr size_t kBookkeeping = 512;
@@ -43,6 +46,7 @@ void PictureCache::RasteriseAdded() {
 }
 
 void PictureCache::Trim(size_t budgetBytes) {
+    const size_t before = bytes;
     while (bytes > budgetBytes) {
         const auto oldest =
             std::ranges::min_element(pictures, {}, [](const auto& each) { return each.second.lastUsed; });
@@ -50,6 +54,7 @@ void PictureCache::Trim(size_t budgetBytes) {
         bytes -= BytesOf(oldest->second);
         pictures.erase(oldest);
     }
+    if (before - bytes >= kWorthReleasing) Heap::ReleaseFreePages();
     ++frame;
 }
 

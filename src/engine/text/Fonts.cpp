@@ -38,6 +38,7 @@ int IntegerOf(const Pattern& pattern, const char* property) {
 }  // namespace
 
 Font::Font(const std::string& pattern) {
+    Fonts::ListInstalled();
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), FcPatternDestroy);
     FcResult ignored{};
     const Pattern match(wanted ? FcFontMatch(nullptr, wanted.get(), &ignored) : nullptr, FcPatternDestroy);
@@ -108,6 +109,11 @@ Fonts::~Fonts() {
 
 Fonts& Fonts::Instance() {
     return Engine::Service<Fonts>();
+}
+
+void Fonts::ListInstalled() {
+    // A second caller waits here for the first, where fontconfig would do the work twice.
+    [[maybe_unused]] static const bool listed = FcInit();
 }
 
 Font* Fonts::For(char32_t character) {

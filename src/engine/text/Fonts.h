@@ -63,6 +63,9 @@ public:
     ~Fonts();
     static Fonts& Instance();
 
+    /// Has the system list its fonts, which is slow and needed once. Any thread may do that ahead of the first text.
+    static void ListInstalled();
+
     /// The best font that has the character, or null.
     Font* For(char32_t character);
     /// The last of the theme's fonts.
