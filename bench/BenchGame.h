@@ -11,7 +11,8 @@ class BenchGame {
 public:
     static constexpr char kStartButton[] = "UILevelEntry/BG/Bottom/btnStart";
 
-    BenchGame(const std::filesystem::path& dataFolder, int level, Pixels window = kBenchWindow, int64_t clock = kTestClock);
+    BenchGame(const std::filesystem::path& dataFolder, int level, Pixels window = kBenchWindow,
+              int64_t clock = kTestClock);
 
     /// The last level whose board has 144 tiles. It needs no running game.
     static int LevelWithAFullBoard();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/scene/Component.h"
 
@@ -23,7 +23,7 @@ public:
     std::unique_ptr<Component> Make(const std::string& name) const;
 
 private:
-    std::map<std::string, std::unique_ptr<Component> (*)()> factories;
+    std::unordered_map<std::string, std::unique_ptr<Component> (*)()> factories;
 };
 
 }  // namespace tilewyrm

@@ -32,13 +32,13 @@ Vec2 ToVector(const std::vector<float>& numbers, const char* key) {
 
 Props::Props(const Json& values, const Node& node) : values(values), node(node) {
     if (!values.is_object()) throw Error("expected an object");
-    asked.reserve(values.size());
 }
 
 const Json* Props::Raw(const char* key) const {
     const std::string_view wanted = key;
     for (const auto& [name, value] : values.get_ref<const Json::object_t&>()) {
         if (name != wanted) continue;
+        asked.reserve(values.size());
         if (!WasAsked(value)) asked.push_back(&value);
         return &value;
     }
@@ -86,8 +86,9 @@ std::string Props::String(const char* key, std::string fallback) const {
 }
 
 Vec2 Props::Vector(const char* key, Vec2 fallback) const {
-    if (!Has(key)) return fallback;
-    return Raw(key)->is_number() ? Vec2(Number(key)) : ToVector(Read<std::vector<float>>(key, {}), key);
+    const Json* value = Raw(key);
+    if (!value) return fallback;
+    return value->is_number() ? Vec2(Number(key)) : ToVector(Read<std::vector<float>>(key, {}), key);
 }
 
 Color Props::Colour(const char* key, Color fallback) const {
@@ -95,14 +96,15 @@ Color Props::Colour(const char* key, Color fallback) const {
 }
 
 Rect Props::Anchors(const char* key, Rect fallback) const {
-    if (!Has(key)) return fallback;
-    if (Raw(key)->is_string()) {
-        const auto* named = std::ranges::find(kNamedAnchors, String(key), &NamedAnchors::name);
+    const Json* value = Raw(key);
+    if (!value) return fallback;
+    if (const auto* name = value->get_ptr<const std::string*>()) {
+        const auto* named = std::ranges::find(kNamedAnchors, *name, &NamedAnchors::name);
         if (named != std::end(kNamedAnchors)) return named->anchors;
     } else if (const auto edges = Read<std::vector<float>>(key, {}); edges.size() == 4) {
         return {{edges[0], edges[1]}, {edges[2], edges[3]}};
     }
-    throw Error("\"{}\" cannot be {}", key, JsonText(*Raw(key)));
+    throw Error("\"{}\" cannot be {}", key, JsonText(*value));
 }
 
 std::vector<std::string> Props::Strings(const char* key) const {
