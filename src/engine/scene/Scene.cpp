@@ -31,8 +31,13 @@ void Scene::Load(std::string_view name) {
     Layout::InstantiateChildren(fmt::format("Scenes/{}", name), *root);
 }
 
+void Scene::RefreshWalk() {
+    if (std::exchange(walkRevision, revision) == revision) return;
+    walk.clear();
+    ListRunning(*root);
+}
+
 void Scene::ListRunning(const Node& node) {
-    if (&node == root.get()) walk.clear();
     for (const auto& component : node.components) {
         if (component->running) walk.push_back(component.get());
     }
@@ -42,7 +47,7 @@ void Scene::ListRunning(const Node& node) {
 }
 
 void Scene::StartAndUpdate() {
-    ListRunning(*root);
+    RefreshWalk();
     for (Component* component : walk) {
         if (!component->running || component->started) continue;
         component->started = true;
@@ -54,7 +59,7 @@ void Scene::StartAndUpdate() {
 }
 
 void Scene::LateUpdate() {
-    ListRunning(*root);
+    RefreshWalk();
     for (Component* component : walk) {
         if (component->running) Guarded([component] { component->LateUpdate(); });
     }
@@ -93,6 +98,7 @@ void Scene::Clear() {
     for (const auto& top : root->children) top->MarkTreeDestroyed();
     graveyard.clear();
     std::exchange(root->children, {});
+    ++revision;
 }
 
 }  // namespace tilewyrm

@@ -33,7 +33,8 @@ public:
 private:
     friend class Node;
 
-    /// Lists the running components in `walk`, whose memory is kept so that a still frame allocates nothing.
+    /// Lists the running components in `walk`. A still frame keeps the last one's list, and so allocates nothing.
+    void RefreshWalk();
     void ListRunning(const Node& node);
     void Bury(Node& node);
     static void CallOnDestroy(const Node& node);
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<Node> root;
     std::vector<std::unique_ptr<Node>> graveyard;
     std::vector<Component*> walk;
+    uint64_t walkRevision = 0;
     bool hasDestroyed = false;
     uint64_t revision = 1;
 };
