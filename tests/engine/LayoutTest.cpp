@@ -49,6 +49,7 @@ TEST_F(LayoutTest, AMistakeNamesTheFileAndLeavesNothingBehind) {
         {R"({"children": [{"name": "a", "Imgae": {}}]})", "no component \"Imgae\""},
         {R"({"Image": {"sprite": "Image/None"}})", "no sprite \"Image/None\""},
         {R"({"Image": {"color": "puce"}})", "no colour \"puce\""},
+        {R"({"Image": {"sprite": "Image/UI/ribbon", "borderScale": -2147483648}})", "\"borderScale\" must be above 0"},
         {R"({"Text": {"size": "big"}})", "\"size\": expected a number"},
         {R"({"Text": {"words": {"en": "Hi", "cn": "嗨"}}})", "lacks \"tw\""},
         {R"({"ScrollView": {"content": "a/b"}})", "no Node at \"a/b\""},

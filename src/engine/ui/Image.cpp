@@ -31,6 +31,8 @@ void Image::Load(const Props& props) {
     Graphic::Load(props);
     mode = props.Choice("mode", mode);
     borderScale = props.Number("borderScale", borderScale);
+    // The borders are drawn at this multiple of their painted width; nothing sensible is below zero.
+    if (!(borderScale > 0)) throw Error("\"borderScale\" must be above 0");
     if (const float radius = props.Number("radius"); radius > 0) {
         sprite = Engine::Service<RoundedRectangles>().Of(radius);
     }
