@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -41,6 +44,22 @@ protected:
 
     MusicManager* manager = nullptr;
 };
+
+/// A loop clicks where its end does not run on into its start: the jump there must be no bigger than the music's own
+/// steps from one sample to the next nearly always are.
+void ExpectSeamless(std::span<const int16_t> samples) {
+    int channels = 0;
+    ASSERT_TRUE(Mix_QuerySpec(nullptr, nullptr, &channels));
+    ASSERT_GT(samples.size(), 2u * channels);
+    std::vector<int> steps;
+    for (size_t i = channels; i < samples.size(); ++i) steps.push_back(std::abs(samples[i] - samples[i - channels]));
+    const auto usual = steps.begin() + static_cast<ptrdiff_t>(steps.size() * 0.999);
+    std::nth_element(steps.begin(), usual, steps.end());
+    for (int channel = 0; channel < channels; ++channel) {
+        const int seam = std::abs(samples[channel] - samples[samples.size() - channels + channel]);
+        EXPECT_LE(seam, *usual) << "channel " << channel;
+    }
+}
 
 TEST_F(AudioTest, EffectsTakeTheOldestIdleSourceBeforeANewOne) {
     PlaySound(MusicAudio::BtnCommon);
@@ -128,11 +147,12 @@ TEST_F(AudioTest, EverySoundHasAClipOfItsOwnThatIsAudibleAndDoesNotClip) {
         const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(clip.File().c_str()),
                                                                          Mix_FreeChunk);
         ASSERT_TRUE(chunk);
-        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const std::span samples(reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / sizeof(int16_t));
         int peak = 0;
-        for (size_t i = 0; i < chunk->alen / sizeof(int16_t); ++i) peak = std::max(peak, std::abs(samples[i]));
+        for (const int16_t sample : samples) peak = std::max(peak, std::abs(sample));
         EXPECT_GT(peak, 0.2 * INT16_MAX);
         EXPECT_LT(peak, 0.7 * INT16_MAX);
+        if (clip.Seconds() >= 20) ExpectSeamless(samples);
     }
 }
 
