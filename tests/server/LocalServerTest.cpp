@@ -1,8 +1,11 @@
+#include <SQLiteCpp/Database.h>
+
 #include "NetworkFixture.h"
 #include "app/GameServer.h"
 #include "engine/codec/Digest.h"
 #include "engine/core/Files.h"
 #include "framework/record/NetWorkPlayData.h"
+#include "server/host/OrbFW.h"
 
 namespace tilewyrm::OrbenoFW {
 namespace {
@@ -179,6 +182,17 @@ TEST_F(LocalServerTest, AnOrderNumberBelongsToOneOrder) {
         Net().NewPayOrder({.username = buyer, .order = "42"}, Note());
         EXPECT_EQ(Outcome(), outcome);
     }
+}
+
+TEST_F(LocalServerTest, KeepsTheShippedErrorsWithoutTheirSecrets) {
+    const Network::UserData player = Enter("guest-5678");
+    Network::GetOrbFW().HandleMessage("no copy for guest-5678 under " + player.secret, "", LogType::Error);
+    Frames(1);
+
+    SQLite::Database database((data.Path() / "server/server.db").string());
+    const std::string logs = database.execAndGet("SELECT group_concat(text, '|') FROM logs").getString();
+    EXPECT_THAT(logs, testing::EndsWith("\n\nError: no copy for *** under ***\nstack trace: "));
+    EXPECT_EQ(logs.find('|'), std::string::npos) << "one error, shipped once";
 }
 
 TEST_F(LocalServerTest, PublishesWhatItsContentFolderHolds) {
