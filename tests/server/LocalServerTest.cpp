@@ -244,5 +244,28 @@ TEST_F(LocalServerTest, AGiftCodeWorksOncePerPlayer) {
     EXPECT_EQ(redeem("WELCOME"), "ok");
 }
 
+/// The embedded server's threads against a game that keeps running its frames and its clock.
+class LocalServerThreads : public NetworkFixture {
+protected:
+    LocalServerThreads() {
+        LeaveLockstep();
+        ConnectGameServer();
+    }
+};
+
+TEST_F(LocalServerThreads, ManyRequestsAtOnceAreEachAnsweredOnce) {
+    constexpr int kGuests = 12;
+    for (int guest = 0; guest < kGuests; ++guest) {
+        Net().Register("guest " + std::to_string(guest), "pw", Note());
+        Net().GetServerTime(Note());
+    }
+    ASSERT_TRUE(FramesUntil([&] { return answers.size() >= 2 * kGuests; }));
+    Frames(10);
+    ASSERT_EQ(answers.size(), 2 * kGuests);
+    for (const Answer& answer : answers) {
+        EXPECT_TRUE(answer.ok && answer.reply.at("code") == 1) << answer.reply;
+    }
+}
+
 }  // namespace
 }  // namespace tilewyrm::OrbenoFW
