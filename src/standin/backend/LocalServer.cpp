@@ -100,8 +100,10 @@ void LocalServer::Bind(const std::string& listen) {
 
 }  // namespace tilewyrm::backend
 
+#if defined(__SANITIZE_THREAD__)
 /// The library comes built without ThreadSanitizer, which then sees its copies but not the guards of its lazily made
 /// statics, and takes the first requests that its threads share for a race.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libcpp-httplib.so";
 }
+#endif
