@@ -54,6 +54,7 @@ TEST_F(LayoutTest, AMistakeNamesTheFileAndLeavesNothingBehind) {
         {R"({"Text": {"words": {"en": "Hi", "cn": "嗨"}}})", "lacks \"tw\""},
         {R"({"ScrollView": {"content": "a/b"}})", "no Node at \"a/b\""},
         {R"({"style": "plaid"})", "no style \"plaid\""},
+        {R"({"MeshHolder": {"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 1, 1e308]}})", "whole number"},
         {R"({"template": "UIPrefab/None"})", "UIPrefab/None.json"},
         {R"({"children": [{"repeat": 999, "children": [{"repeat": 999}]}]})", "never end"},
     };

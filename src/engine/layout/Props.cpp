@@ -112,6 +112,10 @@ std::vector<std::string> Props::Strings(const char* key) const {
     return Read<std::vector<std::string>>(key, {});
 }
 
+std::vector<int> Props::Integers(const char* key) const {
+    return Read<std::vector<int>>(key, {});
+}
+
 std::vector<Vec2> Props::Vectors(const char* key) const {
     std::vector<Vec2> vectors;
     for (const auto& numbers : Read<std::vector<std::vector<float>>>(key, {})) {

@@ -35,6 +35,8 @@ public:
     std::vector<std::string> Strings(const char* key) const;
     /// A list of [x, y].
     std::vector<Vec2> Vectors(const char* key) const;
+    /// A list of whole numbers.
+    std::vector<int> Integers(const char* key) const;
 
     /// A value of an enumeration that has a BOOST_DESCRIBE_ENUM list, by name; the first letter may be small.
     template <class Enum>

@@ -1,6 +1,5 @@
 #include "engine/ui/MeshHolder.h"
 
-#include "engine/core/Json.h"
 #include "engine/layout/Props.h"
 
 namespace tilewyrm {
@@ -8,7 +7,7 @@ namespace tilewyrm {
 void MeshHolder::Load(const Props& props) {
     Graphic::Load(props);
     for (const Vec2 point : props.Vectors("vertices")) shape.vertices.push_back({point});
-    if (const Json* triangles = props.Raw("triangles")) triangles->get_to(shape.indices);
+    shape.indices = props.Integers("triangles");
     if (shape.indices.size() % 3 != 0) throw Error("\"triangles\" takes three indices for each");
     for (const int index : shape.indices) {
         if (index < 0 || index >= std::ssize(shape.vertices)) throw Error("there is no vertex {}", index);
