@@ -1,6 +1,7 @@
 #include <SDL_surface.h>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SoftwareTarget.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/WidgetTweens.h"
 #include "engine/window/Offscreen.h"
@@ -62,6 +63,36 @@ TEST_F(DrawingTest, APictureIsTintedAndFadedWhereverItIsTurnedOrScaledTo) {
         EXPECT_NEAR(picture.ColorAt(inside).g, 0, 0.01);
         EXPECT_NEAR(picture.ColorAt(inside).b, 0.5, 0.01);
         EXPECT_EQ(picture.ColorAt(outside), Color::Rgb(0x0000ff));
+    }
+}
+
+TEST(Triangles, ThatShareAnEdgeLeaveNoGapBetweenThem) {
+    const Surface window = MakeSurface({200, 200});
+    SoftwareTarget target(*window);
+    Picture white{.size = {16, 16}, .opaque = true, .pixels = MakeSurface({16, 16})};
+    SDL_FillRect(white.pixels.get(), nullptr, SDL_MapRGB(white.pixels->format, 255, 255, 255));
+
+    // Two quads on top of each other, each of two triangles, that meet at a row's upper part: there SDL's own
+    // rasteriser leaves the row empty.
+    const SDL_FPoint corners[] = {{10.4f, 10.3f},   {150.6f, 10.3f}, {150.6f, 50.17f},
+                                  {155.6f, 150.6f}, {15.4f, 150.6f}, {10.4f, 50.17f}};
+    const SDL_FPoint uvs[] = {{0, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {0, 1}, {0, 0.5f}};
+    DisplayList list;
+    for (const int index : {0, 1, 2, 0, 2, 5, 5, 2, 3, 5, 3, 4}) {
+        list.vertices.push_back({corners[index], {255, 255, 255, 255}, uvs[index]});
+    }
+    const SDL_Rect all{0, 0, 200, 200};
+    list.commands.push_back({.shape = DrawCommand::Shape::Triangles,
+                             .picture = &white,
+                             .color = {255, 255, 255, 255},
+                             .vertexCount = 12,
+                             .bounds = all});
+    target.Draw(list, list.commands.front(), all);
+
+    for (int y = 12; y < 149; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(window->pixels) + y * window->pitch);
+        ASSERT_EQ(row[80] & 0xffffff, 0xffffffu) << "row " << y;
     }
 }
 

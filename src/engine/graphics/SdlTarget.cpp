@@ -6,6 +6,9 @@ namespace tilewyrm {
 
 SdlTarget::SdlTarget(SDL_Renderer* made) : sdl(made, SDL_DestroyRenderer) {
     if (!sdl) throw Error("cannot draw: {}", SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.get(), &info);
+    snapsCorners = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlTarget::Draw(const DisplayList& list, const DrawCommand& command, const SDL_Rect& area) {
@@ -27,12 +30,24 @@ void SdlTarget::Draw(const DisplayList& list, const DrawCommand& command, const 
     }
 
     if (command.shape == DrawCommand::Shape::Triangles) {
-        SDL_RenderGeometry(sdl.get(), texture, &list.vertices[command.firstVertex], command.vertexCount, nullptr, 0);
+        DrawTriangles(list, command, texture);
     } else if (texture) {
         SDL_RenderCopyExF(sdl.get(), texture, nullptr, &command.place, command.angle, nullptr, SDL_FLIP_NONE);
     } else {
         SDL_RenderFillRectF(sdl.get(), &command.place);
     }
+}
+
+void SdlTarget::DrawTriangles(const DisplayList& list, const DrawCommand& command, SDL_Texture* texture) {
+    const SDL_Vertex* vertices = &list.vertices[command.firstVertex];
+    if (snapsCorners) {
+        snapped.assign(vertices, vertices + command.vertexCount);
+        for (SDL_Vertex& vertex : snapped) {
+            vertex.position = {SDL_roundf(vertex.position.x), SDL_roundf(vertex.position.y)};
+        }
+        vertices = snapped.data();
+    }
+    SDL_RenderGeometry(sdl.get(), texture, vertices, command.vertexCount, nullptr, 0);
 }
 
 SDL_Texture* SdlTarget::TextureOf(Picture& picture) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/graphics/DrawTarget.h"
 
 namespace tilewyrm {
@@ -17,8 +19,13 @@ public:
 
 private:
     SDL_Texture* TextureOf(Picture& picture) const;
+    void DrawTriangles(const DisplayList& list, const DrawCommand& command, SDL_Texture* texture);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdl;
+    /// SDL's own rasteriser leaves a row unfilled between some triangles that share an edge, unless their corners lie
+    /// on whole pixels.
+    bool snapsCorners = false;
+    std::vector<SDL_Vertex> snapped;
 };
 
 }  // namespace tilewyrm
