@@ -19,6 +19,8 @@ TEST(CommandLine, AMistakeGetsOneClearMessage) {
         {"tilewyrm --server nowhere", "--server"},
         {"tilewyrm --data file/below", "file/below"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER tilewyrm --data d", "no display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER= timeout 60 tilewyrm --data d",
+         "no display"},
         {"tilewyrm-drive --data d --scene Nowhere", "Scenes/Nowhere.json"},
     };
     for (const auto& [command, named] : mistakes) {

@@ -40,9 +40,10 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display to play on: {}", SDL_GetError());
 
-    // Left to itself, SDL falls back on a driver that shows nothing.
+    // Left to itself, SDL falls back on a driver that shows nothing. An empty choice leaves it to itself too.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    if ((!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("there is no display to play on (tilewyrm-drive plays without one)");
     }
