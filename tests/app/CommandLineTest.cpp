@@ -18,6 +18,7 @@ TEST(CommandLine, AMistakeGetsOneClearMessage) {
         {"tilewyrm --size huge", "--size"},
         {"tilewyrm --server nowhere", "--server"},
         {"tilewyrm --data file/below", "file/below"},
+        {"tilewyrm --data /proc", "cannot write to the folder /proc"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER tilewyrm --data d", "no display"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER= timeout 60 tilewyrm --data d",
          "no display"},

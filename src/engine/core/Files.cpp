@@ -66,8 +66,13 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
 void EnsureWritableFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    // Asking for permission is not enough: the superuser has it even where no file can be made, as in /proc.
+    std::string probe = (folder / ".writable-XXXXXX").string();
+    const int descriptor = error ? -1 : mkstemp(probe.data());
+    if (!error && descriptor < 0) error.assign(errno, std::generic_category());
     if (error) throw Error("cannot write to the folder {}: {}", folder.string(), error.message());
+    close(descriptor);
+    unlink(probe.c_str());
 }
 
 fs::path FindResourceFolder() {
