@@ -1,7 +1,10 @@
 #include "engine/ui/Text.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
+#include "engine/core/Error.h"
 #include "engine/text/Translator.h"
 #include "support/StageTest.h"
 
@@ -9,6 +12,9 @@ namespace tilewyrm {
 namespace {
 
 using TextTest = StageTest;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 size_t LineCount(const TextLayout& layout) {
     std::set<float> baselines;
@@ -55,6 +61,26 @@ TEST_F(TextTest, FallsBackByCharacterAndOwnsUpToMissingGlyphs) {
     EXPECT_EQ(std::set({layout.runs[0].font, layout.runs[1].font, layout.runs[2].font}).size(), 3u);
     EXPECT_FALSE(layout.lacksGlyph);
     EXPECT_TRUE(LayOutText("\U000E01F0", {}, {}).lacksGlyph);
+}
+
+TEST_F(TextTest, AMissingFontIsNamedOnceAndLeavesItsCharactersToTheOthers) {
+    const TempFolder resources;
+    const auto useFonts = [&](std::string_view fonts) {
+        resources.Write("UIPrefab/theme.json", fmt::format(R"({{"fonts": {}}})", fonts));
+        config.resourceFolder = resources.Path();
+        Restart();
+    };
+    useFonts(R"(["Nonesuch Sans", "Quicksand:bold"])");
+    for (int i = 0; i < 2; ++i) {
+        const TextLayout layout = LayOutText("Wyrm", {}, {});
+        ASSERT_EQ(layout.runs.size(), 1u);
+        EXPECT_FALSE(layout.lacksGlyph);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("UIPrefab/theme.json"), HasSubstr("Nonesuch Sans"))));
+
+    useFonts(R"(["Nonesuch Sans"])");
+    EXPECT_THAT([] { LayOutText("Wyrm", {}, {}); }, testing::ThrowsMessage<Error>(HasSubstr("UIPrefab/theme.json")));
+    log.TakeErrors();
 }
 
 TEST_F(TextTest, ALayoutsWordsFollowTheLanguageUntilCodeSetsOthers) {

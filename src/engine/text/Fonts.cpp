@@ -7,11 +7,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/layout/Theme.h"
 
 namespace tilewyrm {
 namespace {
 
+constexpr char kThemeFile[] = "UIPrefab/theme.json";
 /// The only size at which the emoji font opens; the others are measured at it too.
 constexpr int kReferenceSize = 109;
 /// Sizes are whole points; at this resolution a point is an eighth of a pixel.
@@ -97,8 +99,8 @@ Surface Font::RenderPicture(const std::string& text, Pixels size, const Rect& cr
     return picture;
 }
 
-Fonts::Fonts() : patterns(Theme::Instance().Fonts()), fonts(patterns.size()) {
-    if (patterns.empty()) throw Error("UIPrefab/theme.json names no fonts");
+Fonts::Fonts() : patterns(Theme::Instance().Fonts()), fonts(patterns.size()), missing(patterns.size()) {
+    if (patterns.empty()) throw Error("{} names no fonts", kThemeFile);
     if (TTF_Init() != 0) throw Error("cannot draw text: {}", SDL_GetError());
 }
 
@@ -118,14 +120,27 @@ void Fonts::ListInstalled() {
 
 Font* Fonts::For(char32_t character) {
     for (size_t i = 0; i < fonts.size(); ++i) {
-        if (At(i).Has(character)) return &At(i);
+        if (Font* font = At(i); font && font->Has(character)) return font;
     }
     return nullptr;
 }
 
-Font& Fonts::At(size_t index) {
-    if (!fonts[index]) fonts[index] = std::make_unique<Font>(patterns[index]);
-    return *fonts[index];
+Font& Fonts::Emoji() {
+    if (Font* font = At(patterns.size() - 1)) return *font;
+    throw Error("{}: the font \"{}\" is not installed", kThemeFile, patterns.back());
+}
+
+Font* Fonts::At(size_t index) {
+    // A missing font leaves its characters to the others, so the screens stay readable.
+    if (!fonts[index] && !missing[index]) {
+        try {
+            fonts[index] = std::make_unique<Font>(patterns[index]);
+        } catch (const Error& error) {
+            missing[index] = true;
+            Log::Error(fmt::format("{}: {}", kThemeFile, error.what()));
+        }
+    }
+    return fonts[index].get();
 }
 
 }  // namespace tilewyrm

@@ -66,19 +66,21 @@ public:
     /// Has the system list its fonts, which is slow and needed once. Any thread may do that ahead of the first text.
     static void ListInstalled();
 
-    /// The best font that has the character, or null.
+    /// The best installed font that has the character, or null.
     Font* For(char32_t character);
-    /// The last of the theme's fonts.
-    Font& Emoji() { return At(patterns.size() - 1); }
+    /// The last of the theme's fonts; throws when it is not installed.
+    Font& Emoji();
 
     /// The faces share their library and their glyph caches, so threads take turns to render with them.
     std::mutex rendering;
 
 private:
-    Font& At(size_t index);
+    /// Null when the font is not installed, which is logged once.
+    Font* At(size_t index);
 
     std::vector<std::string> patterns;
     std::vector<std::unique_ptr<Font>> fonts;
+    std::vector<bool> missing;
 };
 
 }  // namespace tilewyrm

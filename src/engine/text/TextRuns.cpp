@@ -1,5 +1,6 @@
 #include "engine/text/TextRuns.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/Fonts.h"
 
@@ -62,6 +63,7 @@ SplitText SplitIntoRuns(std::string_view text, bool tags, RunLength length) {
             split.lacksGlyph = true;
             character = '?';
             font = fonts.For(character);
+            if (!font) throw Error("none of the fonts that UIPrefab/theme.json names is installed");
         }
         const bool mayStartLine = MayBreakBetween(previous, character);
         const bool continuesRun = length == RunLength::Words && previous > ' ' && character > ' ' && !mayStartLine &&
