@@ -1,9 +1,12 @@
 #include "Measure.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetTweens.h"
 #include "engine/window/Offscreen.h"
 
 namespace tilewyrm {
@@ -57,6 +60,51 @@ void StillScreen(benchmark::State& state) {
     Report(state, "work", static_cast<double>(work) / state.iterations(), 0);
 }
 BENCHMARK(StillScreen)->Unit(benchmark::kMicrosecond);
+
+/// A screen of texts and drawings in motion. The work is the pictures rasterised while nothing new was shown.
+void RasterisedOncePerSize(benchmark::State& state) {
+    constexpr int kFrames = 150;
+    BareEngine bare;
+    Offscreen picture(kBenchWindow);
+    Node& screen = Layout::InstantiateText(R"({"anchor": "fill", "children": [
+        {"name": "panel", "style": "panel", "size": [900, 1200]},
+        {"name": "title", "style": "label.heading", "pos": [0, 500], "Text": {"text": "Wyrm 龙 🐉"}},
+        {"name": "coin", "pos": [-300, 0], "Image": {"sprite": "Image/Icon/coin"}},
+        {"name": "face", "pos": [300, 0], "size": 200, "Image": {"sprite": "Image/Avatar/Avatar1"}},
+        {"name": "ok", "style": "button.green", "pos": [0, -400], "children": [
+            {"name": "label", "style": "label.button", "Text": {"text": "Play"}}]}]})",
+                                           "bench.json", Scene::Instance().Root());
+    Text& title = *screen.Bind<Text>("title");
+    const auto frame = [&] {
+        bare.engine.Step(kBenchFrame);
+        picture.Draw();
+    };
+    // Both texts that the title takes below, each once.
+    frame();
+    title.SetText("Wyrm 龍 🐲");
+    frame();
+    title.SetText("Wyrm 龙 🐉");
+    frame();
+    const PictureCache& pictures = picture.GetRenderer().Pictures();
+
+    size_t again = 0;
+    for (auto _ : state) {
+        const size_t before = pictures.AddedCount();
+        screen.SetScale(0);
+        Tweens::Scale(screen, 1, 0.5f).SetEase(Ease::OutBack);
+        Tweens::LocalMove(*screen.Find("coin"), {-200, 300}, 1).SetLoops(2, true);
+        Tweens::Rotate(*screen.Find("face"), 180, 1).SetLoops(2, true);
+        Tweens::Fade(*screen.Bind<Image>("ok"), 0.3f, 1).SetLoops(2, true);
+        for (int i = 0; i < kFrames; ++i) {
+            if (i == kFrames / 3) title.SetText("Wyrm 龍 🐲");
+            if (i == 2 * kFrames / 3) title.SetText("Wyrm 龙 🐉");
+            frame();
+        }
+        again += pictures.AddedCount() - before;
+    }
+    Report(state, "work", static_cast<double>(again) / state.iterations(), 0);
+}
+BENCHMARK(RasterisedOncePerSize)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// One frame of eight times the nodes against eight frames of the few; the bar leaves room for cache misses.
 void UpdateIsLinearInActiveNodes(benchmark::State& state) {
