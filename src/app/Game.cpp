@@ -6,6 +6,7 @@
 #include "app/Wiring.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Scene.h"
 #include "server/Network.h"
 #include "standin/sdk/DesktopSdk.h"
@@ -21,6 +22,15 @@ double SystemClock(double) {
 FolderLock Claim(const std::filesystem::path& dataFolder) {
     EnsureWritableFolder(dataFolder);
     return FolderLock(dataFolder);
+}
+
+/// The player's own settings files are read now, so that a mistake in one stops the start with its name instead of
+/// coming back at every use, as a login that never succeeds.
+void ReadOverriddenSettings(const std::filesystem::path& dataFolder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "settings", error)) {
+        if (entry.path().extension() == ".json") Settings::Get(entry.path().stem().string());
+    }
 }
 
 EngineConfig ConfigFor(const GameOptions& options) {
@@ -42,6 +52,7 @@ Game::Game(const GameOptions& options)
       lock(Claim(options.dataFolder)),
       engine(ConfigFor(options)),
       sdk(DesktopSdk::Install(options.locale)) {
+    ReadOverriddenSettings(options.dataFolder);
     RegisterComponents();
     WireFolders();
     AttachSdkCanvas(sdk);

@@ -12,6 +12,7 @@ using testing::HasSubstr;
 TEST(CommandLine, AMistakeGetsOneClearMessage) {
     const TempFolder data;
     data.Write("file", "");
+    data.Write("typo/settings/keys.json", "{\"timeOffset\": 1,}");
     const std::pair<std::string, std::string> mistakes[] = {
         {"tilewyrm --colour", "--colour"},
         {"tilewyrm --seed 3", "--seed"},
@@ -23,6 +24,7 @@ TEST(CommandLine, AMistakeGetsOneClearMessage) {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER= timeout 60 tilewyrm --data d",
          "no display"},
         {"tilewyrm-drive --data d --scene Nowhere", "Scenes/Nowhere.json"},
+        {"tilewyrm-drive --data typo", "typo/settings/keys.json"},
     };
     for (const auto& [command, named] : mistakes) {
         const auto result = RunShell(fmt::format("cd '{}' && {} 2>&1 </dev/null", data.Path().string(), command));
