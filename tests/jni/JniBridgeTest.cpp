@@ -21,6 +21,7 @@
 #include "sdk/listeners/OnPayListener.h"
 #include "sdk/listeners/OnRewardListener.h"
 #include "sdk/listeners/SDKCallbackListener.h"
+#include "server/Network.h"
 #include "shop/ads/ShowAdsEvent.h"
 #include "support/EngineTest.h"
 #include "support/Notes.h"
@@ -164,6 +165,12 @@ TEST_F(RealJava, ObjectsAndArraysTravelBothWays) {
     EXPECT_EQ(Java::New("java.util.Locale", {"mi", "NZ"})->Call("toLanguageTag"), JavaValue("mi-NZ"));
     EXPECT_EQ(Java::CallStatic("java.util.Arrays", "copyOf", {std::vector<int64_t>{5, 6, 7}, 2}),
               JavaValue(std::vector<int64_t>{5, 6}));
+}
+
+TEST_F(RealJava, TheStorePageOpensWithAnIntentToViewTheGamesDetails) {
+    OrbenoFW::Network::JumpToAppStore();
+    EXPECT_EQ(Java::CallStatic(Java::kActivityClass, "takeStarted"),
+              JavaValue("android.intent.action.VIEW market://details?id=org.tilewyrm.game com.android.vending"));
 }
 
 TEST_F(RealJava, ErrorsCrossTheBridgeAndLeaveItWorking) {

@@ -1,8 +1,9 @@
 package org.tilewyrm.engine;
 
+import android.content.Intent;
 import java.util.Locale;
 
-/** As much of an Android activity as the game's locale calls walk through. */
+/** As much of an Android activity as the game's locale calls and its store page walk through. */
 public final class GameActivity {
     public static GameActivity currentActivity = new GameActivity();
 
@@ -15,4 +16,15 @@ public final class GameActivity {
     }
 
     public Resources getResources() { return new Resources(); }
+
+    private static String started = "";
+
+    public void startActivity(Intent intent) { started += intent; }
+
+    /** For the tests: what has been started since the last time. */
+    public static String takeStarted() {
+        String taken = started;
+        started = "";
+        return taken;
+    }
 }
