@@ -158,15 +158,19 @@ TEST_P(Difficulty, TheReferencePlayerWinsItsShare) {
     const Band band = GetParam();
     double mean = 0;
     double worst = 1;
+    int hardest = band.first;
     for (int number = band.first; number <= band.last; ++number) {
         const double rate = WinRate(Shipped(number), kDeals, random);
         EXPECT_GE(rate, 0.25) << "level " << number;
         mean += rate / (band.last - band.first + 1);
-        worst = std::min(worst, rate);
+        if (rate < worst) {
+            worst = rate;
+            hardest = number;
+        }
     }
     EXPECT_GE(mean, band.leastMean);
     EXPECT_LE(mean, band.mostMean);
-    fmt::print("levels {} to {}: mean {:.3f}, worst {:.3f}\n", band.first, band.last, mean, worst);
+    fmt::print("levels {} to {}: mean {:.3f}, hardest {} at {:.3f}\n", band.first, band.last, mean, hardest, worst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Difficulty,
