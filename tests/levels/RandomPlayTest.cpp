@@ -39,6 +39,10 @@ protected:
         ExpectTilesAtRest();
     }
 
+    static std::string LevelEvent(int level, const std::string& kind) {
+        return fmt::format("Event LEVEL {} {}", level, kind);
+    }
+
     RandomSource random{static_cast<uint64_t>(GetParam())};
 };
 
@@ -59,18 +63,28 @@ TEST_P(RandomPlay, KeepsTheBoardSoundAndEndsTheLevelOnce) {
         if (Level().Tiles().empty()) break;
 
         ASSERT_NO_FATAL_FAILURE(Act());
+        if (Level().Tiles().empty()) break;
         ASSERT_NO_FATAL_FAILURE(ExpectSoundBoard());
         const size_t gone = dealt - Level().BoardTiles().size() - TraySlots().size();
         ASSERT_GE(gone, vanished) << "a vanished tile came back";
         vanished = gone;
     }
+    // A stray tap on the lost dialog may give the level up; that too ends it, and once.
     Wait(1);
-    EXPECT_TRUE(Shown("UIWinAndBox"));
-    EXPECT_EQ(CountLevelEvents("PASS"), 1);
-    EXPECT_EQ(Player().curLevel, level + 1);
+    const bool won = Player().curLevel == level + 1;
+    const std::vector<std::string> calls = SdkCalls();
+    const auto reported = [&](const std::string& kind) { return std::ranges::count(calls, LevelEvent(level, kind)); };
+    EXPECT_EQ(reported("PASS"), won ? 1 : 0);
+    EXPECT_EQ(reported("FAIL"), won ? 0 : 1);
+    if (won) {
+        EXPECT_EQ(Screens().back(), "UIWinAndBox");
+    } else {
+        EXPECT_EQ(Player().curLevel, level);
+        EXPECT_THAT(Screens(), testing::ElementsAre("UIMain", "UILevelEntry"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RandomPlay, testing::Values(6, 14, 24, 55, 61, 130, 425, 1000));
+INSTANTIATE_TEST_SUITE_P(Levels, RandomPlay, testing::Values(6, 14, 24, 55, 61, 130, 237, 425, 1000));
 
 }  // namespace
 }  // namespace tilewyrm
