@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/window/Window.h"
 #include "framework/record/SaveFile.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -57,6 +58,16 @@ TEST(RealWindow, IsDrawnTakesClicksAndSavesAsItCloses) {
     const auto saved = DecodeSave(ReadFile(folder.Path() / "data/Data.txt").value_or(""));
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->name, "") << "the login names the player";
+}
+
+// A laptop's desktop is often lower than the phone-shaped window that the game opens by default.
+TEST(WindowSize, ShrinksToWhatTheDisplayHoldsInTheSameShape) {
+    for (const auto& [asked, room, fitted] : {std::tuple{Pixels(540, 960), Pixels(1350, 720), Pixels(405, 720)},
+                                              {{540, 960}, {1920, 1032}, {540, 960}},
+                                              {{1080, 2400}, {1000, 4000}, {1000, 2222}},
+                                              {{900, 640}, {900, 640}, {900, 640}}}) {
+        EXPECT_EQ(Window::Fitted(asked, room), fitted) << asked.x << "x" << asked.y;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Device.h"
@@ -22,6 +24,15 @@ namespace {
 constexpr Pixels kLeastSize{180, 320};
 constexpr Pixels kIconSize{128, 128};
 constexpr int kFastestFrameRate = 240;
+/// What a window manager takes for the title bar and the frame, which SDL cannot tell before the window is shown.
+constexpr Pixels kDecoration{16, 48};
+
+/// The room for a window on the display where it will open, less the panels and docks of the desktop.
+std::optional<Pixels> RoomOnDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+    return glm::max(Pixels(usable.w, usable.h) - kDecoration, kLeastSize);
+}
 
 /// Emulated OpenGL is ten times slower than drawing in software.
 bool IsEmulatedOpenGl() {
@@ -54,6 +65,10 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, Pixels size) : window(nullptr, SDL_DestroyWindow) {
+    if (const auto room = RoomOnDisplay(); room && Fitted(size, *room) != size) {
+        size = Fitted(size, *room);
+        Log::Info(fmt::format("the window is {}x{} so that the display holds it", size.x, size.y));
+    }
     OpenAccelerated(title, size);
     if (!accelerated) Open(title, size);
     SDL_SetWindowMinimumSize(window.get(), kLeastSize.x, kLeastSize.y);
@@ -64,6 +79,12 @@ Window::Window(const std::string& title, Pixels size) : window(nullptr, SDL_Dest
 }
 
 Window::~Window() = default;
+
+Pixels Window::Fitted(Pixels asked, Pixels room) {
+    const float scale = std::min({1.f, static_cast<float>(room.x) / asked.x, static_cast<float>(room.y) / asked.y});
+    if (scale >= 1) return asked;
+    return glm::max(Pixels(glm::floor(Vec2(asked) * scale)), Pixels(1));
+}
 
 void Window::Open(const std::string& title, Pixels size) {
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

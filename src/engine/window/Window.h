@@ -17,9 +17,12 @@ class Sprite;
 /// The desktop window: it shows the running engine's scene and feeds it input.
 class Window {
 public:
-    /// Throws when there is no display.
+    /// Throws when there is no display. A size that the display cannot hold is shrunk to fit, in the same shape.
     Window(const std::string& title, Pixels size);
     ~Window();
+
+    /// The largest size of the asked shape that fits into the room, and never more than asked.
+    static Pixels Fitted(Pixels asked, Pixels room);
 
     void SetIcon(const Sprite& icon);
 
