@@ -57,6 +57,7 @@ TEST_F(LayoutTest, AMistakeNamesTheFileAndLeavesNothingBehind) {
         {R"({"MeshHolder": {"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 1, 1e308]}})", "whole number"},
         {R"({"template": "UIPrefab/None"})", "UIPrefab/None.json"},
         {R"({"children": [{"repeat": 999, "children": [{"repeat": 999}]}]})", "never end"},
+        {R"({"children": [{"name": "a{}", "repeat": 3e38}]})", "expected a whole number"},
     };
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { Build(mistake.first); },

@@ -61,7 +61,7 @@ private:
         Json first = Json::array();
         Json last = Json::array();
         for (const Json& description : descriptions) {
-            const int copies = description.value("repeat", 1);
+            const int copies = description.contains("repeat") ? NumberFromJson<int>(description.at("repeat")) : 1;
             for (int number = 1; number <= copies; ++number) {
                 const std::string name = NumberedName(description, number);
                 const auto inherited = std::ranges::find_if(
