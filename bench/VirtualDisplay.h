@@ -8,8 +8,8 @@
 
 namespace tilewyrm {
 
-/// An X display in memory, exactly as large as the game's window. Programs that start while it lives open on it, with
-/// the software renderer and a sound device that nobody hears.
+/// An X display in memory, with just the room for the game's window and its frame. Programs that start while it lives
+/// open on it, with the software renderer and a sound device that nobody hears.
 class VirtualDisplay {
 public:
     VirtualDisplay();
@@ -18,6 +18,7 @@ public:
     void AwaitPicture() const;
     /// Returns once no window shows any more.
     void AwaitBlank() const;
+    /// Clicks at this point of the window.
     void Click(Pixels point) const;
 
 private:

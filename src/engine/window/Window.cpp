@@ -24,14 +24,12 @@ namespace {
 constexpr Pixels kLeastSize{180, 320};
 constexpr Pixels kIconSize{128, 128};
 constexpr int kFastestFrameRate = 240;
-/// What a window manager takes for the title bar and the frame, which SDL cannot tell before the window is shown.
-constexpr Pixels kDecoration{16, 48};
 
 /// The room for a window on the display where it will open, less the panels and docks of the desktop.
 std::optional<Pixels> RoomOnDisplay() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
-    return glm::max(Pixels(usable.w, usable.h) - kDecoration, kLeastSize);
+    return glm::max(Pixels(usable.w, usable.h) - Window::kDecoration, kLeastSize);
 }
 
 /// Emulated OpenGL is ten times slower than drawing in software.

@@ -21,6 +21,9 @@ public:
     Window(const std::string& title, Pixels size);
     ~Window();
 
+    /// What a window manager takes for the title bar and the frame, which SDL cannot tell before the window is shown.
+    static constexpr Pixels kDecoration{16, 48};
+
     /// The largest size of the asked shape that fits into the room, and never more than asked.
     static Pixels Fitted(Pixels asked, Pixels room);
 
