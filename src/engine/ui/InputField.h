@@ -14,7 +14,6 @@ public:
     void SetText(std::string_view value);
     void OnEndEdit(std::function<void(const std::string&)> handler) { ended.Connect(std::move(handler)); }
 
-    bool IsEditing() const;
     void BeginEdit();
     void EndEdit();
 
@@ -27,6 +26,7 @@ private:
     void OnDestroy() override;
     void OnPointerClick(const PointerEvent&) override { BeginEdit(); }
 
+    bool IsEditing() const;
     void HandleKey(const std::string& key);
     void Show();
 

@@ -7,9 +7,6 @@ namespace tilewyrm {
 /// Places its node's active children in rows, left to right and top to bottom, each at the size it has.
 class LayoutGroup : public Component {
 public:
-    /// Happens every frame; call it to read positions sooner.
-    void Arrange();
-
     void Load(const Props& props) override;
 
 protected:
@@ -23,6 +20,8 @@ private:
         Vec2 size{0};
     };
 
+    /// Every frame. Inner groups that fit around their children go first, so that this one sees their sizes.
+    void Arrange();
     void OnEnable() override { Arrange(); }
     void LateUpdate() override { Arrange(); }
 

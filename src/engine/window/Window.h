@@ -32,10 +32,6 @@ public:
     /// Runs frames in real time until the window is closed or the process is told to end.
     void Run();
 
-    /// Delivers waiting input; returns false once the player has asked to quit.
-    bool PollEvents();
-    void Draw();
-
 private:
     /// Keeps SDL's video side running for as long as the window lives.
     struct Video {
@@ -43,6 +39,9 @@ private:
         ~Video();
     };
 
+    /// Delivers waiting input; returns false once the player has asked to quit.
+    bool PollEvents();
+    void Draw();
     void Open(const std::string& title, Pixels size);
     void OpenAccelerated(const std::string& title, Pixels size);
     void Fit();
