@@ -12,11 +12,6 @@ public:
     Timer() = default;
     explicit Timer(std::weak_ptr<bool> over) : over(std::move(over)) {}
 
-    bool IsRunning() const {
-        const auto flag = over.lock();
-        return flag && !*flag;
-    }
-
     void Cancel() const {
         if (const auto flag = over.lock()) *flag = true;
     }

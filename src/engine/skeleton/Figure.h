@@ -46,8 +46,6 @@ private:
 /// An animated figure among widgets, which has a colour as they do.
 class UIFigure final : public AnimatedFigure {
 public:
-    void SetColor(Color value) { Change(color, value); }
-
     void Load(const Props& props) override;
     void Draw(Painter& painter, const DrawState& state) override;
 

@@ -9,10 +9,7 @@ class Text;
 /// A button that shows one of several options and unfolds a list of them.
 class Dropdown final : public Button {
 public:
-    const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> texts);
-
-    int Value() const { return value; }
     /// Listeners hear nothing of this.
     void SetValueWithoutNotify(int index);
     /// Called when the player picks another option.

@@ -16,8 +16,6 @@ public:
     /// Particles in flight live out their time.
     void Stop() { emitting = false; }
 
-    bool IsPlaying() const { return emitting || !particles.empty(); }
-
     void Load(const Props& props) override;
     void Draw(Painter& painter, const DrawState& state) override;
 
