@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/input/Pointer.h"
@@ -42,6 +44,11 @@ auto RankAsWayOut(const Node* control) {
     const bool leadsIn = (control->Name() == "btnFeedback" || control->Name() == "btnSetting") &&
                          LevelCtroller::Instance().Tiles().empty();
     return leadsIn ? kWaysOut.end() : std::ranges::find(kWaysOut, control->Name());
+}
+
+template <class T>
+void Shuffle(std::vector<T>& items, RandomSource& random) {
+    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[random.Range(0, i + 1)]);
 }
 
 Node* FirstInReach(Driver& driver, const std::vector<Node*>& nodes) {
@@ -102,7 +109,7 @@ Vec2 RandomPlayer::AnyPoint() {
 std::vector<Node*> RandomPlayer::ShuffledControls() {
     std::vector<Node*> controls;
     ListControls(Scene::Instance().Root(), controls);
-    random.Shuffle(controls);
+    Shuffle(controls, random);
     // Left to chance, most taps would go to the dialogs with the most buttons, and few to levels and battles.
     if (OneIn(3))
         std::ranges::stable_partition(controls, [](Node* node) { return std::ranges::count(kWaysOn, node->Name()); });
@@ -118,7 +125,7 @@ std::vector<Node*> RandomPlayer::TilesBestFirst() {
         held[tile->Type()] += tile->State() == TileState::Tray;
     }
     std::erase_if(tiles, [](const LevelCube* tile) { return tile->State() != TileState::Free; });
-    random.Shuffle(tiles);
+    Shuffle(tiles, random);
     // A type is worth taking when its triple is in sight, and the more so the more of it the tray holds.
     std::ranges::stable_sort(tiles, std::greater(), [&](const LevelCube* tile) {
         const int type = tile->Type();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace tilewyrm {
 
@@ -16,11 +14,6 @@ public:
     int Range(int low, int high);
     int64_t Range(int64_t low, int64_t high);
     float Range(float low, float high);
-
-    template <class T>
-    void Shuffle(std::vector<T>& items) {
-        for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[Range(0, i + 1)]);
-    }
 
 private:
     uint64_t state;
