@@ -1,10 +1,16 @@
 #include <SDL_surface.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Files.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SoftwareTarget.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/WidgetTweens.h"
 #include "engine/window/Offscreen.h"
+#include "support/EngineTest.h"
 #include "support/StageTest.h"
 
 namespace tilewyrm {
@@ -107,6 +113,83 @@ TEST(LargeArt, ShowsNoSeamBetweenItsBands) {
     for (int y = 0; y < kSide; ++y) {
         ASSERT_NEAR(static_cast<const uint32_t*>(pixels->pixels)[y * kSide] & 255, 255. * y / kSide, 3) << "row " << y;
     }
+}
+
+class LargeArtStore : public EngineTest {
+protected:
+    static Sprite Ramp(std::string_view bottom) {
+        return Sprite::FromSvg("ramp", fmt::format(R"-(<svg width="100" height="100">
+            <linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="100">
+            <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="{}"/></linearGradient>
+            <rect width="100" height="100" fill="url(#g)"/></svg>)-",
+                                                   bottom));
+    }
+
+    static std::string Bytes(const Surface& pixels) {
+        return {static_cast<const char*>(pixels->pixels), size_t(pixels->h * pixels->pitch)};
+    }
+
+    std::vector<std::filesystem::path> Entries() const {
+        std::vector<std::filesystem::path> entries;
+        for (const auto& each : std::filesystem::directory_iterator(data.Path() / "pictures")) {
+            entries.push_back(each.path());
+        }
+        return entries;
+    }
+
+    static ino_t InodeOf(const std::filesystem::path& file) {
+        struct stat status {};
+        return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    }
+
+    static constexpr Pixels kSize{400, 400};
+};
+
+TEST_F(LargeArtStore, IsFoundAgainOnlyForTheSameArtAtTheSameSize) {
+    const std::string blue = Bytes(Ramp("#00f").Rasterise(kSize));
+    ASSERT_EQ(Entries().size(), 1u);
+    const auto entry = Entries().front();
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(entry, long_ago);
+    const ino_t kept = InodeOf(entry);
+
+    EXPECT_EQ(Bytes(Ramp("#00f").Rasterise(kSize)), blue);
+    EXPECT_EQ(InodeOf(entry), kept) << "rasterised again rather than read";
+    EXPECT_GT(std::filesystem::last_write_time(entry), long_ago) << "a use does not count as one";
+    EXPECT_EQ(Entries().size(), 1u);
+
+    const std::string red = Bytes(Ramp("#f00").Rasterise(kSize));
+    EXPECT_NE(red, blue);
+    EXPECT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(SizeOf(*Ramp("#00f").Rasterise({kSize.x, kSize.y + 1})), Pixels(kSize.x, kSize.y + 1));
+    EXPECT_EQ(Entries().size(), 3u);
+}
+
+TEST_F(LargeArtStore, IgnoresADamagedEntryAndMendsIt) {
+    const std::string fresh = Bytes(Ramp("#00f").Rasterise(kSize));
+    const auto entry = Entries().front();
+    const auto whole = std::filesystem::file_size(entry);
+    using Damage = std::function<void(std::string&)>;
+    const std::vector<Damage> damages = {[](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+                                         [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x55; },
+                                         [](std::string& bytes) { bytes.assign(bytes.size(), '\0'); }};
+    for (const Damage& damage : damages) {
+        std::string bytes = ReadFile(entry).value();
+        damage(bytes);
+        WriteFileAtomically(entry, bytes);
+        EXPECT_EQ(Bytes(Ramp("#00f").Rasterise(kSize)), fresh);
+        EXPECT_EQ(ReadFile(entry).value().size(), whole);
+    }
+}
+
+TEST_F(LargeArtStore, DropsTheEntriesUsedLongestAgoWhenItGrowsPastItsBound) {
+    std::filesystem::create_directories(data.Path() / "pictures");
+    const auto old = data.Path() / "pictures" / "old.px";
+    WriteFileAtomically(old, std::string(48 * 1024 * 1024, 'x'));
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    Ramp("#00f").Rasterise(kSize);
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_NE(Entries().front(), old);
 }
 
 TEST_F(DrawingTest, AStillScreenDrawsNothingAndASmallChangeLittle) {

@@ -39,6 +39,10 @@ Engine& Engine::Current() {
     return *engine;
 }
 
+bool Engine::IsRunning() {
+    return running != nullptr;
+}
+
 void Engine::Step(float seconds) {
     frameTime = seconds;
     gameTime = gameTime + seconds;

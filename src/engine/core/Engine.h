@@ -37,6 +37,7 @@ public:
 
     /// Throws when no engine runs.
     static Engine& Current();
+    static bool IsRunning();
     static const EngineConfig& Config() { return Current().config; }
 
     /// The running engine's one T, made on first use by any thread. Services end in the reverse order of their making.

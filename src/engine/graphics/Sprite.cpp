@@ -8,6 +8,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Parallel.h"
 #include "engine/core/Utf8.h"
+#include "engine/graphics/Hash.h"
+#include "engine/graphics/PictureStore.h"
 #include "engine/text/Fonts.h"
 
 namespace tilewyrm {
@@ -44,18 +46,21 @@ public:
         }
     }
 
-    // A large picture is made in bands, so that all cores share it.
+    // A large picture is made in bands, so that all cores share it, and kept on disk for the next run.
     Surface Rasterise(Pixels pixels, const Rect& crop) const override {
         const Vec2 scale = Vec2(pixels) / (viewSize * crop.Size());
         const Vec2 shift = -(viewCorner + viewSize * crop.min) * scale;
         const int bands = std::min<int>({pixels.x * pixels.y / kLeastBandPixels, int(CoreCount()), pixels.y});
         if (bands <= 1) return Read(pixels, scale, shift);
 
+        const uint64_t key = Hash(std::string_view(body), pixels, crop).Value();
+        if (Surface kept = PictureStore::Find(key, pixels)) return kept;
         Surface whole = MakeSurface(pixels);
         InParallel(bands, [&](int band) {
             const int top = pixels.y * band / bands, bottom = pixels.y * (band + 1) / bands;
             CopyRows(*Read({pixels.x, bottom - top}, scale, shift - Vec2(0, top)), *whole, top);
         });
+        PictureStore::Keep(key, *whole);
         return whole;
     }
 

@@ -1,0 +1,140 @@
+#include "engine/graphics/PictureStore.h"
+
+#include <SDL_surface.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/Hash.h"
+
+namespace tilewyrm::PictureStore {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Changes whenever the layout of an entry or the rasteriser's output does.
+constexpr uint32_t kVersion = 1;
+constexpr char kMagic[4] = {'T', 'W', 'P', 'X'};
+/// A few screens' worth of the largest backgrounds.
+constexpr uintmax_t kMostBytes = 48 * 1024 * 1024;
+
+struct Header {
+    char magic[4];
+    uint32_t version;
+    uint64_t key;
+    int32_t width;
+    int32_t height;
+    uint64_t checksum;
+};
+
+fs::path Folder() {
+    if (!Engine::IsRunning() || Engine::Config().dataFolder.empty()) return {};
+    return fs::path(Engine::Config().dataFolder) / "pictures";
+}
+
+fs::path EntryFor(const fs::path& folder, uint64_t key) {
+    return folder / fmt::format("{:016x}.px", key);
+}
+
+uint64_t ChecksumOf(const std::vector<uint32_t>& pixels) {
+    Hash hash(kVersion);
+    for (const uint32_t pixel : pixels) hash.Add(pixel);
+    return hash.Value();
+}
+
+/// Drops the entries used longest ago until the rest fit the bound.
+void Bound(const fs::path& folder) {
+    struct Entry {
+        fs::path path;
+        fs::file_time_type used;
+        uintmax_t bytes;
+    };
+    std::vector<Entry> entries;
+    uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& each : fs::directory_iterator(folder, error)) {
+        std::error_code unreadable;
+        const Entry entry{each.path(), each.last_write_time(unreadable), each.file_size(unreadable)};
+        if (unreadable) continue;
+        entries.push_back(entry);
+        total += entry.bytes;
+    }
+    std::ranges::sort(entries, {}, &Entry::used);
+    for (const Entry& entry : entries) {
+        if (total <= kMostBytes) break;
+        if (fs::remove(entry.path, error)) total -= entry.bytes;
+    }
+}
+
+}  // namespace
+
+Surface Find(uint64_t key, Pixels size) {
+    const fs::path folder = Folder();
+    if (folder.empty()) return {};
+    const fs::path path = EntryFor(folder, key);
+    std::ifstream file(path, std::ios::binary);
+    Header header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion || header.key != key ||
+        Pixels(header.width, header.height) != size) {
+        return {};
+    }
+    std::vector<uint32_t> pixels(size_t(size.x) * size.y);
+    const auto bytes = static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t));
+    if (!file.read(reinterpret_cast<char*>(pixels.data()), bytes) || file.peek() != EOF) return {};
+    if (ChecksumOf(pixels) != header.checksum) return {};
+
+    Surface surface = MakeSurface(size);
+    for (int row = 0; row < size.y; ++row) {
+        std::memcpy(static_cast<char*>(surface->pixels) + ptrdiff_t(row) * surface->pitch,
+                    &pixels[size_t(row) * size.x], size_t(size.x) * sizeof(uint32_t));
+    }
+    std::error_code error;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), error);
+    return surface;
+}
+
+void Keep(uint64_t key, const SDL_Surface& surface) {
+    const fs::path folder = Folder();
+    if (folder.empty()) return;
+    const Pixels size = SizeOf(surface);
+    std::vector<uint32_t> pixels(size_t(size.x) * size.y);
+    for (int row = 0; row < size.y; ++row) {
+        std::memcpy(&pixels[size_t(row) * size.x],
+                    static_cast<const char*>(surface.pixels) + ptrdiff_t(row) * surface.pitch,
+                    size_t(size.x) * sizeof(uint32_t));
+    }
+    Header header{.version = kVersion, .key = key, .width = size.x, .height = size.y, .checksum = ChecksumOf(pixels)};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+
+    std::error_code error;
+    fs::create_directories(folder, error);
+    // Written aside and renamed, so that a reader finds a whole entry or none. A crash may leave a torn entry, which
+    // its checksum gives away.
+    static std::atomic<unsigned> written = 0;
+    const fs::path aside = folder / fmt::format("{:016x}.{}-{}.part", key, getpid(), ++written);
+    {
+        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(&header), sizeof header);
+        file.write(reinterpret_cast<const char*>(pixels.data()),
+                   static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t)));
+        if (!file.flush()) {
+            file.close();
+            fs::remove(aside, error);
+            return;
+        }
+    }
+    fs::rename(aside, EntryFor(folder, key), error);
+    if (error) fs::remove(aside, error);
+    Bound(folder);
+}
+
+}  // namespace tilewyrm::PictureStore
