@@ -130,7 +130,7 @@ TEST_F(DownloadTest, OutsideNamesReachNothingOfTheGames) {
     fs::create_directory_symlink(fs::temp_directory_path(), data.Path() / "link");
     for (const char* name :
          {"", ".", "..", "../x", "a/../../x", "/etc/passwd", "a/", "link/x", "Data.txt", "DATA.TXT", "a/../Databak.txt",
-          "Data.txt.tmp", "guest-id", "settings/keys.json", "server/server.db"}) {
+          "Data.txt.tmp", "guest-id", "settings/keys.json", "server/server.db", "pictures/0123456789abcdef.px"}) {
         EXPECT_EQ(SafePath(name), std::nullopt) << name;
     }
     EXPECT_EQ(SafePath("art/data.ab"), fs::canonical(data.Path()) / "art/data.ab");

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 /// The game's own entries in the data folder, up to their first dot so that backups and temporary files count too.
 /// The empty name stands for "." and ".." and for hidden files.
-constexpr std::array kReservedNames = {"", "data", "databak", "guest-id", "server", "settings"};
+constexpr std::array kReservedNames = {"", "data", "databak", "guest-id", "pictures", "server", "settings"};
 
 bool IsReserved(const std::string& entry) {
     const std::string stem = boost::to_lower_copy(entry.substr(0, entry.find('.')), std::locale::classic());
