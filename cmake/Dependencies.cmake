@@ -10,7 +10,10 @@ find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconfig)
+# The sound and HTTP libraries are opened when first called (engine/core/SharedLibrary.h), so only their headers are
+# taken here.
+pkg_check_modules(MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
