@@ -16,6 +16,12 @@ tilewyrm::SharedLibrary& Curl() {
 
 }  // namespace
 
+// The header puts an enumeration before the "..." of the two functions that take a value of any type, which clang
+// warns of. The enumerations are as wide as an int, so the value after one is found all the same.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 #define TILEWYRM_REAL(name) static auto* const real = Curl().Find<decltype(name)>(#name)
 
 extern "C" {
