@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>
@@ -44,10 +45,24 @@ fs::path EntryFor(const fs::path& folder, uint64_t key) {
     return folder / fmt::format("{:016x}.px", key);
 }
 
-uint64_t ChecksumOf(const std::vector<uint32_t>& pixels) {
+/// A row of the surface's pixels; the file holds the rows one after the other.
+char* Row(const SDL_Surface& surface, int row) {
+    return static_cast<char*>(surface.pixels) + ptrdiff_t(row) * surface.pitch;
+}
+
+uint64_t ChecksumOf(const SDL_Surface& surface) {
     Hash hash(kVersion);
-    for (const uint32_t pixel : pixels) hash.Add(pixel);
+    for (int row = 0; row < surface.h; ++row) {
+        for (const uint32_t pixel :
+             std::span(reinterpret_cast<const uint32_t*>(Row(surface, row)), size_t(surface.w))) {
+            hash.Add(pixel);
+        }
+    }
     return hash.Value();
+}
+
+std::streamsize RowBytes(const SDL_Surface& surface) {
+    return static_cast<std::streamsize>(surface.w * sizeof(uint32_t));
 }
 
 /// Drops the entries used longest ago until the rest fit the bound.
@@ -87,16 +102,11 @@ Surface Find(uint64_t key, Pixels size) {
         Pixels(header.width, header.height) != size) {
         return {};
     }
-    std::vector<uint32_t> pixels(size_t(size.x) * size.y);
-    const auto bytes = static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t));
-    if (!file.read(reinterpret_cast<char*>(pixels.data()), bytes) || file.peek() != EOF) return {};
-    if (ChecksumOf(pixels) != header.checksum) return {};
-
     Surface surface = MakeSurface(size);
     for (int row = 0; row < size.y; ++row) {
-        std::memcpy(static_cast<char*>(surface->pixels) + ptrdiff_t(row) * surface->pitch,
-                    &pixels[size_t(row) * size.x], size_t(size.x) * sizeof(uint32_t));
+        if (!file.read(Row(*surface, row), RowBytes(*surface))) return {};
     }
+    if (file.peek() != EOF || ChecksumOf(*surface) != header.checksum) return {};
     std::error_code error;
     fs::last_write_time(path, fs::file_time_type::clock::now(), error);
     return surface;
@@ -105,14 +115,8 @@ Surface Find(uint64_t key, Pixels size) {
 void Keep(uint64_t key, const SDL_Surface& surface) {
     const fs::path folder = Folder();
     if (folder.empty()) return;
-    const Pixels size = SizeOf(surface);
-    std::vector<uint32_t> pixels(size_t(size.x) * size.y);
-    for (int row = 0; row < size.y; ++row) {
-        std::memcpy(&pixels[size_t(row) * size.x],
-                    static_cast<const char*>(surface.pixels) + ptrdiff_t(row) * surface.pitch,
-                    size_t(size.x) * sizeof(uint32_t));
-    }
-    Header header{.version = kVersion, .key = key, .width = size.x, .height = size.y, .checksum = ChecksumOf(pixels)};
+    Header header{
+        .version = kVersion, .key = key, .width = surface.w, .height = surface.h, .checksum = ChecksumOf(surface)};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
 
     std::error_code error;
@@ -124,8 +128,7 @@ void Keep(uint64_t key, const SDL_Surface& surface) {
     {
         std::ofstream file(aside, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(&header), sizeof header);
-        file.write(reinterpret_cast<const char*>(pixels.data()),
-                   static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t)));
+        for (int row = 0; row < surface.h; ++row) file.write(Row(surface, row), RowBytes(surface));
         if (!file.flush()) {
             file.close();
             fs::remove(aside, error);
