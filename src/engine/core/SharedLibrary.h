@@ -30,3 +30,7 @@ private:
 };
 
 }  // namespace tilewyrm
+
+/// Inside a function that forwards to a shared library: `real` is the library's own function of the same name, found
+/// at the first call.
+#define TILEWYRM_REAL(library, name) static auto* const real = (library).Find<decltype(name)>(#name)

@@ -22,38 +22,36 @@ tilewyrm::SharedLibrary& Curl() {
 #pragma clang diagnostic ignored "-Wvarargs"
 #endif
 
-#define TILEWYRM_REAL(name) static auto* const real = Curl().Find<decltype(name)>(#name)
-
 extern "C" {
 
 curl_slist* curl_slist_append(curl_slist* list, const char* data) {
-    TILEWYRM_REAL(curl_slist_append);
+    TILEWYRM_REAL(Curl(), curl_slist_append);
     return real(list, data);
 }
 
 void curl_slist_free_all(curl_slist* list) {
-    TILEWYRM_REAL(curl_slist_free_all);
+    TILEWYRM_REAL(Curl(), curl_slist_free_all);
     real(list);
 }
 
 void curl_free(void* pointer) {
-    TILEWYRM_REAL(curl_free);
+    TILEWYRM_REAL(Curl(), curl_free);
     real(pointer);
 }
 
 CURL* curl_easy_init() {
-    TILEWYRM_REAL(curl_easy_init);
+    TILEWYRM_REAL(Curl(), curl_easy_init);
     return real();
 }
 
 void curl_easy_cleanup(CURL* curl) {
-    TILEWYRM_REAL(curl_easy_cleanup);
+    TILEWYRM_REAL(Curl(), curl_easy_cleanup);
     real(curl);
 }
 
 // The value's type follows from the option's number. Each is one machine word, but it is read as what it is.
 CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
-    TILEWYRM_REAL(curl_easy_setopt);
+    TILEWYRM_REAL(Curl(), curl_easy_setopt);
     va_list values;
     va_start(values, option);
     CURLcode result;
@@ -74,7 +72,7 @@ CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
 
 // Every piece of information is written through a pointer.
 CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...) {
-    TILEWYRM_REAL(curl_easy_getinfo);
+    TILEWYRM_REAL(Curl(), curl_easy_getinfo);
     va_list values;
     va_start(values, info);
     const CURLcode result = real(curl, info, va_arg(values, void*));
@@ -83,58 +81,58 @@ CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...) {
 }
 
 const char* curl_easy_strerror(CURLcode code) {
-    TILEWYRM_REAL(curl_easy_strerror);
+    TILEWYRM_REAL(Curl(), curl_easy_strerror);
     return real(code);
 }
 
 char* curl_easy_escape(CURL* curl, const char* text, int length) {
-    TILEWYRM_REAL(curl_easy_escape);
+    TILEWYRM_REAL(Curl(), curl_easy_escape);
     return real(curl, text, length);
 }
 
 char* curl_easy_unescape(CURL* curl, const char* text, int length, int* outLength) {
-    TILEWYRM_REAL(curl_easy_unescape);
+    TILEWYRM_REAL(Curl(), curl_easy_unescape);
     return real(curl, text, length, outLength);
 }
 
 CURLHcode curl_easy_header(CURL* curl, const char* name, size_t index, unsigned int origin, int request,
                            curl_header** found) {
-    TILEWYRM_REAL(curl_easy_header);
+    TILEWYRM_REAL(Curl(), curl_easy_header);
     return real(curl, name, index, origin, request, found);
 }
 
 CURLM* curl_multi_init() {
-    TILEWYRM_REAL(curl_multi_init);
+    TILEWYRM_REAL(Curl(), curl_multi_init);
     return real();
 }
 
 CURLMcode curl_multi_cleanup(CURLM* multi) {
-    TILEWYRM_REAL(curl_multi_cleanup);
+    TILEWYRM_REAL(Curl(), curl_multi_cleanup);
     return real(multi);
 }
 
 CURLMcode curl_multi_add_handle(CURLM* multi, CURL* curl) {
-    TILEWYRM_REAL(curl_multi_add_handle);
+    TILEWYRM_REAL(Curl(), curl_multi_add_handle);
     return real(multi, curl);
 }
 
 CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* curl) {
-    TILEWYRM_REAL(curl_multi_remove_handle);
+    TILEWYRM_REAL(Curl(), curl_multi_remove_handle);
     return real(multi, curl);
 }
 
 CURLMcode curl_multi_perform(CURLM* multi, int* running) {
-    TILEWYRM_REAL(curl_multi_perform);
+    TILEWYRM_REAL(Curl(), curl_multi_perform);
     return real(multi, running);
 }
 
 CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd extra[], unsigned int extraCount, int milliseconds, int* ready) {
-    TILEWYRM_REAL(curl_multi_poll);
+    TILEWYRM_REAL(Curl(), curl_multi_poll);
     return real(multi, extra, extraCount, milliseconds, ready);
 }
 
 CURLMsg* curl_multi_info_read(CURLM* multi, int* left) {
-    TILEWYRM_REAL(curl_multi_info_read);
+    TILEWYRM_REAL(Curl(), curl_multi_info_read);
     return real(multi, left);
 }
 
