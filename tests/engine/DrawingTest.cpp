@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Files.h"
+#include "engine/graphics/PictureStore.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SoftwareTarget.h"
 #include "engine/graphics/Sprite.h"
@@ -129,7 +130,9 @@ protected:
         return {static_cast<const char*>(pixels->pixels), size_t(pixels->h * pixels->pitch)};
     }
 
+    /// Once the entries under way are written.
     std::vector<std::filesystem::path> Entries() const {
+        PictureStore::Settle();
         std::vector<std::filesystem::path> entries;
         for (const auto& each : std::filesystem::directory_iterator(data.Path() / "pictures")) {
             entries.push_back(each.path());
@@ -178,6 +181,7 @@ TEST_F(LargeArtStore, IgnoresADamagedEntryAndMendsIt) {
         damage(bytes);
         WriteFileAtomically(entry, bytes);
         EXPECT_EQ(Bytes(Ramp("#00f").Rasterise(kSize)), fresh);
+        PictureStore::Settle();
         EXPECT_EQ(ReadFile(entry).value().size(), whole);
     }
 }

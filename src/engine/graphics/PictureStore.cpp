@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <span>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Hash.h"
 
 namespace tilewyrm::PictureStore {
@@ -89,6 +93,63 @@ void Bound(const fs::path& folder) {
     }
 }
 
+void Write(const fs::path& folder, uint64_t key, const SDL_Surface& surface) {
+    Header header{
+        .version = kVersion, .key = key, .width = surface.w, .height = surface.h, .checksum = ChecksumOf(surface)};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+
+    std::error_code error;
+    fs::create_directories(folder, error);
+    // Written aside and renamed, so that a reader finds a whole entry or none. A crash may leave a torn entry, which
+    // its checksum gives away.
+    static std::atomic<unsigned> written = 0;
+    const fs::path aside = folder / fmt::format("{:016x}.{}-{}.part", key, getpid(), ++written);
+    {
+        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(&header), sizeof header);
+        for (int row = 0; row < surface.h; ++row) file.write(Row(surface, row), RowBytes(surface));
+        if (!file.flush()) {
+            file.close();
+            fs::remove(aside, error);
+            return;
+        }
+    }
+    fs::rename(aside, EntryFor(folder, key), error);
+    if (error) fs::remove(aside, error);
+    Bound(folder);
+}
+
+/// The entries under way. Each is written on a thread of its own, so that the frame that made the picture does not
+/// wait for the disk; the engine ends only once they are all written.
+class Writes {
+public:
+    Writes() = default;
+    Writes(const Writes&) = delete;
+    Writes& operator=(const Writes&) = delete;
+    ~Writes() { Settle(); }
+
+    void Add(std::function<void()> write) {
+        const std::lock_guard hold(mutex);
+        std::erase_if(underWay, [](const std::future<void>& done) {
+            return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        underWay.push_back(std::async(std::launch::async, [write = std::move(write)] { Guarded(write); }));
+    }
+
+    void Settle() {
+        std::vector<std::future<void>> awaited;
+        {
+            const std::lock_guard hold(mutex);
+            awaited.swap(underWay);
+        }
+        for (auto& write : awaited) write.wait();
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::future<void>> underWay;
+};
+
 }  // namespace
 
 Surface Find(uint64_t key, Pixels size) {
@@ -115,29 +176,14 @@ Surface Find(uint64_t key, Pixels size) {
 void Keep(uint64_t key, const SDL_Surface& surface) {
     const fs::path folder = Folder();
     if (folder.empty()) return;
-    Header header{
-        .version = kVersion, .key = key, .width = surface.w, .height = surface.h, .checksum = ChecksumOf(surface)};
-    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    // The caller goes on with its pixels, and may change them, so the writer has a copy of its own.
+    std::shared_ptr<SDL_Surface> copy = MakeSurface(SizeOf(surface));
+    CopyRows(surface, *copy, 0);
+    Engine::Service<Writes>().Add([folder, key, copy] { Write(folder, key, *copy); });
+}
 
-    std::error_code error;
-    fs::create_directories(folder, error);
-    // Written aside and renamed, so that a reader finds a whole entry or none. A crash may leave a torn entry, which
-    // its checksum gives away.
-    static std::atomic<unsigned> written = 0;
-    const fs::path aside = folder / fmt::format("{:016x}.{}-{}.part", key, getpid(), ++written);
-    {
-        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(&header), sizeof header);
-        for (int row = 0; row < surface.h; ++row) file.write(Row(surface, row), RowBytes(surface));
-        if (!file.flush()) {
-            file.close();
-            fs::remove(aside, error);
-            return;
-        }
-    }
-    fs::rename(aside, EntryFor(folder, key), error);
-    if (error) fs::remove(aside, error);
-    Bound(folder);
+void Settle() {
+    if (Engine::IsRunning()) Engine::Service<Writes>().Settle();
 }
 
 }  // namespace tilewyrm::PictureStore

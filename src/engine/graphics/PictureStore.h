@@ -12,7 +12,10 @@ namespace tilewyrm::PictureStore {
 /// Null when no engine with a data folder runs, or the entry is missing, of another size or damaged.
 Surface Find(uint64_t key, Pixels size);
 
-/// Best effort: a store that cannot be written is left as it is.
+/// Best effort: a store that cannot be written is left as it is. The entry is written in the background.
 void Keep(uint64_t key, const SDL_Surface& pixels);
+
+/// Waits for the entries still being written.
+void Settle();
 
 }  // namespace tilewyrm::PictureStore
