@@ -126,7 +126,7 @@ void Window::Fit() {
 }
 
 void Window::SetIcon(const Sprite& icon) {
-    SDL_SetWindowIcon(window.get(), icon.Rasterise(kIconSize).get());
+    waitingIcon = icon;
 }
 
 void Window::Run() {
@@ -137,6 +137,10 @@ void Window::Run() {
         Engine::Current().Step(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         Draw();
+        if (waitingIcon) {
+            SDL_SetWindowIcon(window.get(), waitingIcon->Rasterise(kIconSize).get());
+            waitingIcon.reset();
+        }
 
         const int wanted = Screen::Instance().targetFrameRate;
         const int frameRate = wanted > 0 ? std::min(wanted, kFastestFrameRate) : kFastestFrameRate;

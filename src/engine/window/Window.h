@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Surface.h"
 
 struct SDL_Renderer;
@@ -12,7 +14,6 @@ union SDL_Event;
 namespace tilewyrm {
 
 class Renderer;
-class Sprite;
 
 /// The desktop window: it shows the running engine's scene and feeds it input.
 class Window {
@@ -27,6 +28,7 @@ public:
     /// The largest size of the asked shape that fits into the room, and never more than asked.
     static Pixels Fitted(Pixels asked, Pixels room);
 
+    /// The icon is put up once the first frame is shown, as the player waits for that and not for the icon.
     void SetIcon(const Sprite& icon);
 
     /// Runs frames in real time until the window is closed or the process is told to end.
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     /// The renderer's way to the graphics card; null when it draws in software.
     SDL_Renderer* accelerated = nullptr;
+    std::optional<Sprite> waitingIcon;
 };
 
 }  // namespace tilewyrm
