@@ -23,14 +23,13 @@ HttpClient& HttpClient::Instance() {
 
 HttpClient::HttpClient()
     : lockstep(Engine::Config().lockstep),
-      multi(curl_multi_init()),
       frameConnection(Engine::Current().transfers.Connect([this] { OnFrame(); })) {}
 
 HttpClient::~HttpClient() {
     Engine::Current().transfers.Disconnect(frameConnection);
     for (const auto& transfer : running) transfer->Cancel();
     DropFinished();
-    curl_multi_cleanup(multi);
+    if (multi) curl_multi_cleanup(multi);
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
@@ -55,6 +54,8 @@ void HttpClient::OnFrame() {
 }
 
 void HttpClient::Advance() {
+    if (!multi && queued.empty()) return;
+    if (!multi) multi = curl_multi_init();
     while (!queued.empty() && (!lockstep || running.empty())) {
         curl_multi_add_handle(multi, running.emplace_back(std::move(queued.front()))->Handle());
         queued.pop_front();

@@ -40,7 +40,8 @@ private:
     bool Busy() const { return !queued.empty() || !running.empty(); }
 
     bool lockstep;
-    void* multi;
+    /// Made for the first transfer: the library opens then, and not as the game starts.
+    void* multi = nullptr;
     Signal<>::Connection frameConnection;
     std::string connectTo;
     std::deque<std::shared_ptr<HttpTransfer>> queued;
