@@ -7,7 +7,7 @@
 
 namespace tilewyrm {
 
-Theme::Theme() : theme(std::make_shared<Json>(ReadJsonFile(Resources::Path("UIPrefab/theme.json")))) {}
+Theme::Theme() : theme(std::make_shared<Json>(ReadJsonFile(Resources::Path(kFile)))) {}
 
 const Theme& Theme::Instance() {
     return Engine::Service<Theme>();

@@ -12,6 +12,9 @@ namespace tilewyrm {
 /// The colours, fonts and styles that all layouts share, from UIPrefab/theme.json.
 class Theme {
 public:
+    /// The resource that holds the theme, as messages name it.
+    static constexpr const char* kFile = "UIPrefab/theme.json";
+
     Theme();
     static const Theme& Instance();
 

@@ -13,7 +13,6 @@
 namespace tilewyrm {
 namespace {
 
-constexpr char kThemeFile[] = "UIPrefab/theme.json";
 /// The only size at which the emoji font opens; the others are measured at it too.
 constexpr int kReferenceSize = 109;
 /// Sizes are whole points; at this resolution a point is an eighth of a pixel.
@@ -100,7 +99,7 @@ Surface Font::RenderPicture(const std::string& text, Pixels size, const Rect& cr
 }
 
 Fonts::Fonts() : patterns(Theme::Instance().Fonts()), fonts(patterns.size()), missing(patterns.size()) {
-    if (patterns.empty()) throw Error("{} names no fonts", kThemeFile);
+    if (patterns.empty()) throw Error("{} names no fonts", Theme::kFile);
     if (TTF_Init() != 0) throw Error("cannot draw text: {}", SDL_GetError());
 }
 
@@ -127,7 +126,7 @@ Font* Fonts::For(char32_t character) {
 
 Font& Fonts::Emoji() {
     if (Font* font = At(patterns.size() - 1)) return *font;
-    throw Error("{}: the font \"{}\" is not installed", kThemeFile, patterns.back());
+    throw Error("{}: the font \"{}\" is not installed", Theme::kFile, patterns.back());
 }
 
 Font* Fonts::At(size_t index) {
@@ -137,7 +136,7 @@ Font* Fonts::At(size_t index) {
             fonts[index] = std::make_unique<Font>(patterns[index]);
         } catch (const Error& error) {
             missing[index] = true;
-            Log::Error(fmt::format("{}: {}", kThemeFile, error.what()));
+            Log::Error(fmt::format("{}: {}", Theme::kFile, error.what()));
         }
     }
     return fonts[index].get();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Utf8.h"
+#include "engine/layout/Theme.h"
 #include "engine/text/Fonts.h"
 
 namespace tilewyrm {
@@ -63,7 +64,7 @@ SplitText SplitIntoRuns(std::string_view text, bool tags, RunLength length) {
             split.lacksGlyph = true;
             character = '?';
             font = fonts.For(character);
-            if (!font) throw Error("none of the fonts that UIPrefab/theme.json names is installed");
+            if (!font) throw Error("none of the fonts that {} names is installed", Theme::kFile);
         }
         const bool mayStartLine = MayBreakBetween(previous, character);
         const bool continuesRun = length == RunLength::Words && previous > ' ' && character > ' ' && !mayStartLine &&
