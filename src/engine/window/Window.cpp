@@ -63,10 +63,9 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, Pixels size) : window(nullptr, SDL_DestroyWindow) {
-    if (const auto room = RoomOnDisplay(); room && Fitted(size, *room) != size) {
-        size = Fitted(size, *room);
-        Log::Info(fmt::format("the window is {}x{} so that the display holds it", size.x, size.y));
-    }
+    const Pixels asked = size;
+    if (const auto room = RoomOnDisplay()) size = Fitted(size, *room);
+    if (size != asked) Log::Info(fmt::format("the window is {}x{} so that the display holds it", size.x, size.y));
     OpenAccelerated(title, size);
     if (!accelerated) Open(title, size);
     SDL_SetWindowMinimumSize(window.get(), kLeastSize.x, kLeastSize.y);
