@@ -11,7 +11,6 @@
 #include <fstream>
 #include <future>
 #include <mutex>
-#include <span>
 #include <vector>
 
 #include <fmt/format.h>
@@ -49,24 +48,21 @@ fs::path EntryFor(const fs::path& folder, uint64_t key) {
     return folder / fmt::format("{:016x}.px", key);
 }
 
-/// A row of the surface's pixels; the file holds the rows one after the other.
-char* Row(const SDL_Surface& surface, int row) {
-    return static_cast<char*>(surface.pixels) + ptrdiff_t(row) * surface.pitch;
+/// The bytes of a row of pixels; the file holds the rows one after the other.
+char* RowBytes(const SDL_Surface& surface, int row) {
+    return reinterpret_cast<char*>(PixelRow(surface, row).data());
+}
+
+std::streamsize RowLength(const SDL_Surface& surface) {
+    return static_cast<std::streamsize>(PixelRow(surface, 0).size_bytes());
 }
 
 uint64_t ChecksumOf(const SDL_Surface& surface) {
     Hash hash(kVersion);
     for (int row = 0; row < surface.h; ++row) {
-        for (const uint32_t pixel :
-             std::span(reinterpret_cast<const uint32_t*>(Row(surface, row)), size_t(surface.w))) {
-            hash.Add(pixel);
-        }
+        for (const uint32_t pixel : PixelRow(surface, row)) hash.Add(pixel);
     }
     return hash.Value();
-}
-
-std::streamsize RowBytes(const SDL_Surface& surface) {
-    return static_cast<std::streamsize>(surface.w * sizeof(uint32_t));
 }
 
 /// Drops the entries used longest ago until the rest fit the bound.
@@ -107,7 +103,7 @@ void Write(const fs::path& folder, uint64_t key, const SDL_Surface& surface) {
     {
         std::ofstream file(aside, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(&header), sizeof header);
-        for (int row = 0; row < surface.h; ++row) file.write(Row(surface, row), RowBytes(surface));
+        for (int row = 0; row < surface.h; ++row) file.write(RowBytes(surface, row), RowLength(surface));
         if (!file.flush()) {
             file.close();
             fs::remove(aside, error);
@@ -165,7 +161,7 @@ Surface Find(uint64_t key, Pixels size) {
     }
     Surface surface = MakeSurface(size);
     for (int row = 0; row < size.y; ++row) {
-        if (!file.read(Row(*surface, row), RowBytes(*surface))) return {};
+        if (!file.read(RowBytes(*surface, row), RowLength(*surface))) return {};
     }
     if (file.peek() != EOF || ChecksumOf(*surface) != header.checksum) return {};
     std::error_code error;

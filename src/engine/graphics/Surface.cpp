@@ -13,10 +13,6 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-std::span<uint32_t> Row(const SDL_Surface& surface, int y) {
-    return {static_cast<uint32_t*>(surface.pixels) + y * surface.pitch / 4, static_cast<size_t>(surface.w)};
-}
-
 /// Where an axis of this length is cut into its three slices.
 std::array<int, 4> Cuts(int length, int near, int far) {
     return {0, std::min(near, length), std::clamp(length - far, std::min(near, length), length), length};
@@ -39,6 +35,10 @@ Surface AdoptSurface(SDL_Surface* surface) {
     return AdoptSurface(SDL_ConvertSurfaceFormat(surface, kFormat, 0));
 }
 
+std::span<uint32_t> PixelRow(const SDL_Surface& surface, int y) {
+    return {static_cast<uint32_t*>(surface.pixels) + y * surface.pitch / 4, static_cast<size_t>(surface.w)};
+}
+
 Pixels SizeOf(const SDL_Surface& surface) {
     return {surface.w, surface.h};
 }
@@ -47,7 +47,7 @@ bool IsOpaque(const SDL_Surface& surface) {
     // Where edges of shapes meet, the SVG reader's rounding leaves a step or two of transparency.
     constexpr uint32_t kOpaqueEnough = 0xfc000000;
     for (int y = 0; y < surface.h; ++y) {
-        for (const uint32_t pixel : Row(surface, y)) {
+        for (const uint32_t pixel : PixelRow(surface, y)) {
             if (pixel < kOpaqueEnough) return false;
         }
     }
@@ -55,11 +55,11 @@ bool IsOpaque(const SDL_Surface& surface) {
 }
 
 void CopyRows(const SDL_Surface& source, SDL_Surface& target, int top) {
-    for (int y = 0; y < source.h; ++y) std::ranges::copy(Row(source, y), Row(target, top + y).begin());
+    for (int y = 0; y < source.h; ++y) std::ranges::copy(PixelRow(source, y), PixelRow(target, top + y).begin());
 }
 
 void Mirror(SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) std::ranges::reverse(Row(surface, y));
+    for (int y = 0; y < surface.h; ++y) std::ranges::reverse(PixelRow(surface, y));
 }
 
 void Premultiply(SDL_Surface& surface) {
@@ -69,7 +69,7 @@ void Premultiply(SDL_Surface& surface) {
 
 void UndoPremultiplication(SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
-        for (uint32_t& pixel : Row(surface, y)) {
+        for (uint32_t& pixel : PixelRow(surface, y)) {
             const uint32_t alpha = pixel >> 24;
             if (alpha == 0 || alpha == 255) continue;
             const auto channel = [&](int shift) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/core/Geometry.h"
 
@@ -23,6 +25,8 @@ Surface MakeSurface(Pixels size);
 Surface AdoptSurface(SDL_Surface* surface);
 
 Pixels SizeOf(const SDL_Surface& surface);
+/// The pixels of row `y`, without the padding that may follow them.
+std::span<uint32_t> PixelRow(const SDL_Surface& surface, int y);
 bool IsOpaque(const SDL_Surface& surface);
 /// Copies all of `source` into `target`, which is as wide, from this row down.
 void CopyRows(const SDL_Surface& source, SDL_Surface& target, int top);

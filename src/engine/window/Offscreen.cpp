@@ -33,7 +33,7 @@ void Offscreen::SavePng(const std::filesystem::path& file) {
 Color Offscreen::ColorAt(Vec2 world) const {
     const Pixels pixel =
         glm::clamp(Pixels(Screen::Instance().WorldToWindow().Apply(world)), {0, 0}, SizeOf(*surface) - 1);
-    return Color::Rgb(static_cast<const uint32_t*>(surface->pixels)[pixel.y * surface->pitch / 4 + pixel.x]);
+    return Color::Rgb(PixelRow(*surface, pixel.y)[pixel.x]);
 }
 
 }  // namespace tilewyrm
