@@ -1,7 +1,11 @@
+#include "engine/core/Device.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Text.h"
+#include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/rules/Lives.h"
 #include "framework/util/Utility.h"
+#include "standin/backend/LocalServer.h"
 #include "support/GameTest.h"
 
 namespace tilewyrm {
@@ -120,6 +124,43 @@ TEST_F(EntryTest, ThePropsDialogSellsTheKindThatRanOut) {
     EXPECT_EQ(TextOf("UILevel/bg/downBG/btnTips/imgTipsNum/txtTipsNum"), "2");
     EXPECT_EQ(Player().coin, 0);
 }
+
+/// A device whose clock is this many seconds ahead of the game server's (behind, when negative).
+class DeviceClockTest : public GameTest, public testing::WithParamInterface<int64_t> {
+protected:
+    DeviceClockTest() { options.server = server.Address(); }
+    ~DeviceClockTest() override { Quit(); }
+
+    static backend::BackendOptions ServerOptions(const std::filesystem::path& folder) {
+        auto backend = backend::BackendOptions::For(FindResourceFolder(), folder);
+        backend.clock = [] { return static_cast<int64_t>(Device::UnixTime()) - GetParam(); };
+        return backend;
+    }
+
+    backend::LocalServer server{ServerOptions(data.Path())};
+};
+
+TEST_P(DeviceClockTest, ASpentLifeComesBackAQuarterHourOfServerTimeLater) {
+    StartAtLevel(7);
+    Tap(kEntry + "btnStart");
+    const double spentAt = Device::UnixTime();
+    EXPECT_EQ(Player().physical, 4);
+
+    // At once, when the server's clock has hardly moved, and two minutes later.
+    for (int restartAfter : {0, 120}) {
+        Quit();
+        options.clock += restartAfter;
+        Launch();
+        while (!GameManager::instance().isStar) Wait(0.05);
+        EXPECT_EQ(Player().physical, 4) << Device::UnixTime() - spentAt << " s after the life was spent";
+    }
+    Wait(kLifeRefillSeconds - 10 - (Device::UnixTime() - spentAt));
+    EXPECT_EQ(Player().physical, 4);
+    Wait(12);
+    EXPECT_EQ(Player().physical, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FastAndSlow, DeviceClockTest, testing::Values(3000, -3000, 1, -1));
 
 }  // namespace
 }  // namespace tilewyrm

@@ -42,6 +42,10 @@ void GameManager::Run() {
     if (!askingForTime && (slept || IsNewDay(record) || IsLifeDue(record))) GetServerTime();
 }
 
+int64_t GameManager::ServerNow() const {
+    return isStar ? Player().RemberCurMil : Utility::GetDateTimeNow();
+}
+
 void GameManager::GetServerTime() {
     Player().uid = UID() = Network::instance().userdata.uid;
     askingForTime = true;

@@ -70,6 +70,9 @@ public:
     void GetServerTime();
     /// One second.
     void Run();
+    /// The server's time as far as the game knows it: the record's server clock once the server has told it, the
+    /// device clock until then. Lives are spent by this clock, since the server's replies recompute them by it.
+    int64_t ServerNow() const;
 
     // The PK shop's lists, in catalogue/shops/GameManagerPkShop.cpp.
 

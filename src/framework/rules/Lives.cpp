@@ -31,11 +31,11 @@ bool HasFullLives(const PlayerData& record) {
     return record.physical >= kMaxLives;
 }
 
-bool SpendLife(PlayerData& record, int64_t deviceTime) {
+bool SpendLife(PlayerData& record, int64_t serverTime) {
     if (HasUnlimitedLives(record)) return true;
     if (record.physical <= 0) return false;
-    if (record.endRemainingTime <= static_cast<double>(deviceTime)) {
-        record.endRemainingTime = static_cast<double>(deviceTime);
+    if (record.endRemainingTime <= static_cast<double>(serverTime)) {
+        record.endRemainingTime = static_cast<double>(serverTime);
         record.RemainingTime = 0;
     }
     --record.physical;

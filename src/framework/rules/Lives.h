@@ -16,8 +16,8 @@ bool HasUnlimitedLives(const PlayerData& record);
 bool HasFullLives(const PlayerData& record);
 
 /// Pays for starting a level, which is free while unlimited lives run. False, changing nothing, with no life left.
-/// `deviceTime` (Unix seconds) starts the refill when none is running.
-bool SpendLife(PlayerData& record, int64_t deviceTime);
+/// `serverTime` (Unix seconds, by the clock that recomputes lives) starts the refill when none is running.
+bool SpendLife(PlayerData& record, int64_t serverTime);
 
 /// Adds a life and shortens the refill. False, changing nothing, when lives are full.
 bool AddLife(PlayerData& record);

@@ -76,7 +76,7 @@ void UILevelEntry::Refresh() {
 void UILevelEntry::OpenLevel() {
     auto& ui = UIController::Instance();
     if (Player().curLevel == 1) OrbenoApp::CustomEvent("Newbee2_StartPlay", "1");
-    if (!SpendLife(Player(), Utility::GetTime())) {
+    if (!SpendLife(Player(), GameManager::instance().ServerNow())) {
         ui.LoadPanel(UIPanelType::UIAddLives, UIType::Tips);
         return;
     }

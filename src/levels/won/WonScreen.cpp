@@ -87,7 +87,7 @@ void WonScreen::UseToHome(bool) {
 
 void WonScreen::UseContinuebtn() {
     if (leaving) return;
-    if (!SpendLife(Player(), Utility::GetTime())) {
+    if (!SpendLife(Player(), GameManager::instance().ServerNow())) {
         UseToHome(false);
         return;
     }
