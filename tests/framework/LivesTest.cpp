@@ -62,13 +62,32 @@ TEST(Lives, FollowFromTheRefillEnd) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.end - kNow);
-        PlayerData record{.physical = 3, .endRemainingTime = expected.end, .RemberCurMil = kNow};
-        EXPECT_EQ(IsLifeDue(record), expected.end != 0 && expected.lives > 3);
+        PlayerData record{.physical = 0, .endRemainingTime = expected.end, .RemberCurMil = kNow};
+        EXPECT_EQ(IsLifeDue(record), expected.end != 0 && expected.lives > 0);
         RecomputeLives(record);
         EXPECT_EQ(record.physical, expected.lives);
         EXPECT_EQ(record.RemainingTime, expected.remaining);
         EXPECT_EQ(record.endRemainingTime, expected.endAfter);
         EXPECT_FALSE(IsLifeDue(record));
+    }
+}
+
+TEST(Lives, AreNeverTakenBackByARefillTimedAheadOfTheServer) {
+    const struct {
+        int lives;
+        double end;
+        double endAfter;
+    } cases[] = {
+        {4, kNow + 901, kNow + 900}, {4, kNow + 3900, kNow + 900}, {3, kNow + 1801, kNow + 1800},
+        {5, kNow + 10, kNow},        {4, kNow + 900, kNow + 900},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.end - kNow);
+        PlayerData record{.physical = expected.lives, .endRemainingTime = expected.end, .RemberCurMil = kNow};
+        RecomputeLives(record);
+        EXPECT_EQ(record.physical, expected.lives);
+        EXPECT_EQ(record.endRemainingTime, expected.endAfter);
+        EXPECT_EQ(record.RemainingTime, expected.endAfter - kNow);
     }
 }
 

@@ -62,6 +62,12 @@ void RecomputeLives(PlayerData& record) {
     record.freeTime = static_cast<float>(std::max(0.0, unlimitedLeft));
     if (unlimitedLeft <= 0) record.endfreeTime = 0;
 
+    // Lives are never taken back. A refill that would owe more lives than are missing was timed by a clock that ran
+    // ahead of the server's, and ends once the missing lives are back by the server's clock.
+    if (LivesByRefill(record) < record.physical) {
+        const int missing = kMaxLives - std::min(record.physical, kMaxLives);
+        record.endRemainingTime = static_cast<double>(record.RemberCurMil) + missing * kLifeRefillSeconds;
+    }
     const double refillLeft = RefillLeft(record);
     record.physical = LivesByRefill(record);
     record.RemainingTime = std::max(0.0, refillLeft);
