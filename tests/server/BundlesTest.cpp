@@ -79,6 +79,19 @@ TEST_F(BundlesTest, ADamagedBundleGivesNoneAndIsNotRemembered) {
     EXPECT_FALSE(ABManager::LoadAssetBundle("server/b"));
 }
 
+TEST_F(BundlesTest, ABundleMayBearAnyNameButThoseOfTheGamesOwnFiles) {
+    const std::string bundle = Zip::Pack({{"assets/a.png", Svg(1)}});
+    const std::pair<const char*, bool> cases[] = {
+        {"Server.ab", true},    {"data.bundle", true}, {"settings.txt", true}, {"art/pictures", true},
+        {"Databak.txt", false}, {"server/b", false},   {"PICTURES/b", false},  {"../b", false},
+    };
+    for (const auto& [name, allowed] : cases) {
+        if (!std::string_view(name).starts_with("..")) data.Write(name, bundle);
+        EXPECT_EQ(ABManager::LoadAssetBundle(name) != nullptr, allowed) << name;
+        EXPECT_EQ(log.Contains(fmt::format("a bundle may not be read from \"{}\"", name)), !allowed) << name;
+    }
+}
+
 TEST_F(BundlesTest, ADownloadedBundleGoesBeforeThePackagedOne) {
     const TempFolder package;
     package.Write("settings/keys.json", R"({"bundleKey": "k"})");

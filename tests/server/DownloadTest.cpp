@@ -128,12 +128,27 @@ TEST_F(DownloadTest, AHotUpdateFetchesWhatIsMissingInOrder) {
 
 TEST_F(DownloadTest, OutsideNamesReachNothingOfTheGames) {
     fs::create_directory_symlink(fs::temp_directory_path(), data.Path() / "link");
-    for (const char* name :
-         {"", ".", "..", "../x", "a/../../x", "/etc/passwd", "a/", "link/x", "Data.txt", "DATA.TXT", "a/../Databak.txt",
-          "Data.txt.tmp", "guest-id", "settings/keys.json", "server/server.db", "pictures/0123456789abcdef.px"}) {
+    fs::create_directories(data.Path() / "pictures");
+    fs::create_directory_symlink(data.Path() / "pictures", data.Path() / "art link");
+    const fs::path folder = fs::canonical(data.Path());
+    for (const char* name : {"", ".", "..", "../x", "a/../../x", "/etc/passwd", "a/", "link/x", "art link/x"}) {
         EXPECT_EQ(SafePath(name), std::nullopt) << name;
     }
-    EXPECT_EQ(SafePath("art/data.ab"), fs::canonical(data.Path()) / "art/data.ab");
+    // In any case, and with what their writers make beside them.
+    for (const char* name : {"Data.txt", "DATA.TXT", "a/../Databak.txt", "Data.txt.tmp", "Databak.txt.TMP",
+                             "Data.txt.damaged", "Data.txt.damaged2", "guest-id", "guest-id.tmp", "settings/keys.json",
+                             "Settings", "server/server.db", "SERVER/content/x", "pictures/0123456789abcdef.px"}) {
+        EXPECT_EQ(SafePath(name), std::nullopt) << name;
+    }
+    EXPECT_EQ(SafePath("adc3/x"), std::nullopt);
+    EXPECT_EQ(SafePath(std::string("a\0b", 3)), std::nullopt);
+    // However much they look like the game's own.
+    for (const char* name :
+         {"art/data.ab", "data.bundle", "Server.ab", "settings.txt", "pictures.bundle", "guest-id.ab", "Data",
+          "Data.txt.bundle", "databak", ".hidden.ab", "Data.txt.damaged.ab", "art/settings/x", "art/../data.bundle"}) {
+        EXPECT_EQ(SafePath(name), folder / fs::path(name).lexically_normal()) << name;
+    }
+    EXPECT_EQ(SafePath(folder / "data.bundle"), folder / "data.bundle");
 
     ScriptedServer server;
     server.Reply(R"({"code":1,"data":[{"ver":1,"abname":"fine"},{"ver":1,"abname":"Data.txt"}]})");

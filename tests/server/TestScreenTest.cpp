@@ -92,6 +92,29 @@ TEST_F(TestScreenTest, TheSampleBundleFillsTheGridAndFurtherSpritesAreDropped) {
     EXPECT_EQ(images.back()->GetSprite().Name(), "assets/treasures/rose.svg");
 }
 
+TEST_F(TestScreenTest, AnUpdateListMayNameAnyFileButTheGamesOwn) {
+    const std::string bundle = Resources::Read("server/files/treasures.bundle").value();
+    for (const char* file : {"data.bundle", "Server.ab", "cave.bundle"})
+        data.Write("server/content/files/" + std::string(file), bundle);
+    const auto list = [&](int updtime, const std::string& entries) {
+        data.Write("server/content/configs/updatetest.json",
+                   fmt::format(R"({{"updtime": {}, "data": [{}]}})", updtime, entries));
+    };
+
+    list(2, R"({"ver": 1, "abname": "data.bundle"}, {"ver": 1, "abname": "Server.ab"})");
+    EXPECT_EQ(Press("btndownloadab"), "data.bundle 下载完毕\nServer.ab 下载完毕\n全部下载完毕\n");
+    EXPECT_TRUE(ReadFile(data.Path() / "Server.ab") == bundle);
+    const auto images = Scene::Instance().Find("NetworkTest/bg/ImgGrid")->GetAllInChildren<Image>();
+    EXPECT_EQ(images.front()->GetSprite().Name(), "assets/treasures/ruby.svg");
+
+    // One entry that would replace the save's backup spoils the list, and the refusal says which.
+    const std::optional<std::string> backup = ReadFile(data.Path() / "Databak.txt");
+    list(3, R"({"ver": 1, "abname": "cave.bundle"}, {"ver": 1, "abname": "Databak.txt"})");
+    EXPECT_EQ(Press("btndownloadab"), "a download may not be stored as \"Databak.txt\"\n");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "cave.bundle"));
+    EXPECT_EQ(ReadFile(data.Path() / "Databak.txt"), backup);
+}
+
 using DataFolderTest = GameTest;
 
 TEST_F(DataFolderTest, NoDownloadMayReplaceAFileThatTheGameWrites) {

@@ -7,9 +7,12 @@
 #include "engine/core/Json.h"
 #include "engine/net/Endpoint.h"
 #include "engine/net/Url.h"
+#include "server/Network.h"
 #include "server/protocol/Calendar.h"
 #include "server/protocol/Signing.h"
 #include "standin/backend/LocalServer.h"
+#include "support/EngineTest.h"
+#include "support/StagedServer.h"
 #include "support/TempFolder.h"
 
 namespace tilewyrm::backend {
@@ -71,7 +74,6 @@ TEST_F(BackendTest, RefusesBadRequestsWithAReasonAndChangesNothing) {
         {{"", Target(reg, with("mname", "\xff"))}, 400, "mname is not UTF-8 text"},
         {{"", Target(reg, with("mname", std::string(300, 'a')))}, 400, "mname is too long"},
         {{"", Target(reg, account), std::string(Backend::kMaxBodySize + 1, '&')}, 413, "the body is too large"},
-        {{"", Target("/user.html?act=login", with("lver", "old"))}, 403, "unknown login version"},
         {{"", Target("/user.html?act=delete", account)}, 404, "no such page"},
         {{"s7.x", Target("/server.html?act=login", account)}, 404, "the host name is not that of a game server"},
     };
@@ -83,6 +85,37 @@ TEST_F(BackendTest, RefusesBadRequestsWithAReasonAndChangesNothing) {
     EXPECT_EQ(DataVersion(), before);
     EXPECT_EQ(Parsed(Ask(reg, account))["code"], 1);
     EXPECT_NE(DataVersion(), before);
+}
+
+TEST_F(BackendTest, AnswersWithACodeWhatThePagesCodesCanSay) {
+    const Form ann = {{"time", "1"},    {"mname", "ann"},    {"pass", "pw"},
+                      {"uname", "ann"}, {"nickname", "Ann"}, {"lver", Digest::Md5("V")}};
+    const auto with = [&](const std::string& key, const std::string& value) {
+        Form form = ann;
+        form[key] = value;
+        return form;
+    };
+    Ask("/user.html?act=reg", ann);
+    Ask("/server.html?act=login", ann);
+    const int before = DataVersion();
+
+    const std::vector<std::tuple<std::string, Form, int>> cases = {
+        {"/user.html?act=login", with("lver", Digest::Md5("old")), -2},
+        {"/user.html?act=login", with("mname", "bob"), -1},
+        {"/user.html?act=login", with("pass", "other"), -1},
+        {"/user.html?act=reg", ann, -2},
+        {"/user.html?act=reg", with("mname", ""), -1},
+        {"/user.html?act=reg", with("pass", ""), -1},
+        {"/server.html?act=login", with("mname", "bob"), -4},
+        {"/nickname.html?act=setnickname", with("nickname", ""), -1},
+        {"/nickname.html?act=setnickname", with("uname", "bob"), -2},
+    };
+    for (const auto& [page, form, code] : cases) {
+        const Response response = Ask(page, form);
+        ASSERT_EQ(response.status, 200) << page << " " << response.body;
+        EXPECT_EQ(Parsed(response)["code"], code) << Target(page, form);
+    }
+    EXPECT_EQ(DataVersion(), before);
 }
 
 TEST_F(BackendTest, NoSignedNonsenseBreaksAPage) {
@@ -145,6 +178,49 @@ TEST_F(BackendTest, ServesOnlyPublishedFilesAndSurvivesOddHttp) {
               "bad signature");
     client.Post("/data.html?act=save4", std::string(3 * Backend::kMaxBodySize, 'x'), "text/plain");
     EXPECT_EQ(client.Post(Target("/api/date.php?", {{"time", "1"}}))->status, 200);
+}
+
+/// The game's client against the local server, which knows another login version than the game.
+class ClientAgainstBackendTest : public EngineTest {
+protected:
+    ClientAgainstBackendTest() {
+        serverData.Write("settings/keys.json", R"({"loginVersion": "a later one"})");
+        server.emplace(serverData.Path());
+        server->Connect();
+    }
+
+    OrbenoFW::Network::Callback Note() {
+        return [this](bool ok, const Json& reply) {
+            outcomes.push_back(ok ? reply.dump() : "error " + reply.at("errorcode").dump());
+        };
+    }
+
+    /// Time enough for a refused request to have been sent again twice.
+    void WaitOutTwoResends() { Advance(20); }
+
+    TempFolder serverData;
+    std::optional<StagedServer> server;
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(ClientAgainstBackendTest, ARefusedLoginOrNicknameIsAnsweredOnceAndNotSentAgain) {
+    OrbenoFW::Network& net = OrbenoFW::Network::instance();
+    net.Login("ann", "pw", Note());
+    WaitOutTwoResends();
+    EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"login"});
+    EXPECT_EQ(outcomes, std::vector<std::string>{R"({"code":-2})"});
+
+    net.Register("ann", "pw", {});
+    net.GetServerList({});
+    Frames(1);
+    net.Login_Server("s6", {});
+    Frames(1);
+    server->TakeRequests();
+    outcomes.clear();
+    net.SetNickname("", Note());
+    WaitOutTwoResends();
+    EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"setnickname"});
+    EXPECT_EQ(outcomes, std::vector<std::string>{"error -9"});
 }
 
 }  // namespace

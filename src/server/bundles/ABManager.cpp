@@ -1,6 +1,9 @@
 #include "server/bundles/ABManager.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "server/client/SafePath.h"
 
@@ -19,7 +22,10 @@ std::shared_ptr<AssetBundle> ABManager::LoadAssetBundle(const std::string& asset
     if (manager.DicAssetBundle.contains(assetBundleName)) return manager.DicAssetBundle.at(assetBundleName);
 
     const auto downloaded = SafePath(assetBundleName);
-    if (!downloaded) return nullptr;
+    if (!downloaded) {
+        Log::Warning(fmt::format("a bundle may not be read from \"{}\"", assetBundleName));
+        return nullptr;
+    }
     auto bundle = AssetBundle::LoadFromFile(exists(*downloaded) ? downloaded->string()
                                                                 : GetStreamingAssetsPath() + assetBundleName);
     if (!bundle) return nullptr;

@@ -9,7 +9,9 @@
 
 namespace tilewyrm::backend {
 
-/// Ends a request with an HTTP 4xx status and a plain reason; whatever it had changed is rolled back.
+/// Ends a request with an HTTP 4xx status and a plain reason; whatever it had changed is rolled back. Only for requests
+/// that are unsigned, malformed or too large: the client sends a request again after an HTTP error, so a page answers
+/// whatever its own codes can say, such as a taken name or an unknown account, with a code.
 struct Refusal : std::runtime_error {
     static constexpr int kBadRequest = 400;
     static constexpr int kForbidden = 403;

@@ -8,7 +8,8 @@ namespace {
 namespace AccountCode = OrbenoFW::AccountCode;
 
 constexpr int kEnterUnknownAccount = -4;
-constexpr int kNicknameTaken = -1;
+/// The name is taken by another player, or is no name at all.
+constexpr int kNicknameRefused = -1;
 constexpr int kNicknameUnknownPlayer = -2;
 
 constexpr int kFirstNicknameNumber = 100000;
@@ -49,9 +50,7 @@ Json Register(Visit& visit) {
 }
 
 Json Login(Visit& visit) {
-    if (visit.parameters.Text("lver") != Digest::Md5(visit.loginVersion)) {
-        throw Refusal(Refusal::kForbidden, "unknown login version");
-    }
+    if (visit.parameters.Text("lver") != Digest::Md5(visit.loginVersion)) return Code(AccountCode::kUnknownVersion);
     const std::string& password = visit.parameters.Text("pass");
     const auto account = FindAccount(visit, visit.parameters.Text("mname"));
     return account && PasswordMatches(visit, *account, password) ? Welcome() : Code(AccountCode::kUnknown);
@@ -86,11 +85,11 @@ Json EnterServer(Visit& visit) {
 
 Json SetNickname(Visit& visit) {
     const std::string& nickname = visit.parameters.Text("nickname");
-    if (nickname.empty()) throw Refusal(Refusal::kBadRequest, "nickname is empty");
+    if (nickname.empty()) return Code(kNicknameRefused);
     const auto player = FindPlayer(visit, visit.parameters.Text("uname"));
     if (!player) return Code(kNicknameUnknownPlayer);
     const int renamed = visit.store.Run("UPDATE OR IGNORE players SET nickname = ? WHERE id = ?", nickname, *player);
-    return Code(renamed > 0 ? kOk : kNicknameTaken);
+    return Code(renamed > 0 ? kOk : kNicknameRefused);
 }
 
 }  // namespace tilewyrm::backend
