@@ -187,7 +187,9 @@ void OrbenoApp::Vibrator(const std::vector<int64_t>& longArray) {
 }
 
 std::string OrbenoApp::GetLocale() {
-    return JavaCast<std::string>(Java::ActivityLocale(*Java::CurrentActivity())->Call("getCountry"));
+    const JavaObjectPtr locale = Java::ActivityLocale(*Java::CurrentActivity());
+    if (!locale) throw JavaError("the activity has no locale");
+    return JavaCast<std::string>(locale->Call("getCountry"));
 }
 
 }  // namespace tilewyrm::OrbenoSDK

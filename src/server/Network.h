@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -50,9 +51,16 @@ public:
 
     // CloudSave
 
+    /// Counts the save in `userdata.savever`, then uploads the record with that number.
     template <class T>
     void SaveData(const T& playerdata, Callback callback) {
-        SaveRecord(ToJson(playerdata), std::move(callback));
+        SaveRecord([&playerdata] { return ToJson(playerdata); }, std::move(callback));
+    }
+    /// The same for a record of the client's own state: `makeRecord` runs once the save is counted, so that the
+    /// record holds the number that the request sends.
+    template <std::invocable MakeRecord>
+    void SaveData(const MakeRecord& makeRecord, Callback callback) {
+        SaveRecord([&makeRecord] { return ToJson(makeRecord()); }, std::move(callback));
     }
 
     /// When the server holds no copy, the callback gets true, a null reply and no record.
@@ -162,7 +170,7 @@ private:
                       std::string scode);
     void ChooseServer(const std::string& scode);
     Form BoardParameters(PMType pmtype, const std::string& country, const std::string& continent, Form own) const;
-    void SaveRecord(const Json& record, Callback callback);
+    void SaveRecord(const std::function<Json()>& makeRecord, Callback callback);
     /// `read` throws an Error when the stored record is not of the caller's type.
     void LoadRecord(std::function<void(const Json& stored)> read, Callback callback);
 

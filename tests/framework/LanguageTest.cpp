@@ -1,9 +1,17 @@
 #include "framework/text/Language.h"
 
+#include "GameManagerFixture.h"
+#include "engine/java/Java.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Scene.h"
+#include "framework/panels/UIBase.h"
+#include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
 #include "framework/text/GetSystemLanguageWrapper.h"
 #include "framework/text/LanguageType.h"
 #include "framework/util/Utility.h"
+#include "standin/sdk/DesktopSdk.h"
 #include "support/EngineTest.h"
 
 namespace tilewyrm {
@@ -56,6 +64,83 @@ TEST_F(LanguageTest, LanguagesGoByTheirOwnNames) {
     EXPECT_EQ(GetSystemLanguageWrapper::CurClassText(-1), "");
     Player().curLanguage = 1;
     EXPECT_EQ(GetSystemLanguageWrapper::CurClassText(0), "簡體中文");
+}
+
+/// A Java object that passes calls on, and wraps the objects that it gives, but answers null to one name.
+class AnswersNull final : public JavaObject {
+public:
+    AnswersNull(JavaObjectPtr inner, std::string nulled) : inner(std::move(inner)), nulled(std::move(nulled)) {}
+
+    JavaValue Call(std::string_view method, const JavaArguments& arguments) override {
+        return method == nulled ? JavaValue() : Wrap(inner->Call(method, arguments), nulled);
+    }
+    JavaValue Get(std::string_view field) override {
+        return field == nulled ? JavaValue() : Wrap(inner->Get(field), nulled);
+    }
+
+    static JavaValue Wrap(JavaValue value, const std::string& nulled) {
+        if (const auto* object = std::get_if<JavaObjectPtr>(&value))
+            return std::make_shared<AnswersNull>(*object, nulled);
+        return value;
+    }
+
+private:
+    JavaObjectPtr inner;
+    std::string nulled;
+};
+
+/// The desktop's Java side, where the activity's road to its locale tag gives null at one name, as a phone may while
+/// it is starting or changing its configuration.
+class NullOnTheWayToTheTag final : public JavaBridge {
+public:
+    NullOnTheWayToTheTag(std::unique_ptr<DesktopSdk> sdk, std::string nulled)
+        : sdk(std::move(sdk)), nulled(std::move(nulled)) {}
+
+    JavaObjectPtr New(std::string_view className, const JavaArguments& arguments) override {
+        return sdk->New(className, arguments);
+    }
+    JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArguments& arguments) override {
+        return sdk->CallStatic(className, method, arguments);
+    }
+    JavaValue GetStatic(std::string_view className, std::string_view field) override {
+        if (className != Java::kActivityClass) return sdk->GetStatic(className, field);
+        return field == nulled ? JavaValue() : AnswersNull::Wrap(sdk->GetStatic(className, field), nulled);
+    }
+
+private:
+    std::unique_ptr<DesktopSdk> sdk;
+    std::string nulled;
+};
+
+/// A panel that counts its refreshes.
+struct RefreshCounter final : UIBase {
+    void OnCreateUI() override {}
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+using DeviceLocaleTest = GameManagerFixture;
+
+TEST_F(DeviceLocaleTest, ALocaleThatJavaDoesNotGiveReadsAsNoTagAndTheStartGoesOn) {
+    for (const char* nulled : {"currentActivity", "locale", "toLanguageTag"}) {
+        SCOPED_TRACE(nulled);
+        Launch();
+        auto sdk = std::make_unique<DesktopSdk>(DesktopLocale::Parse("zh-Hant-TW"));
+        sdkCalls.emplace(*sdk);
+        Java::Install(std::make_unique<NullOnTheWayToTheTag>(std::move(sdk), nulled));
+        ComponentRegistry::Instance().Add<RefreshCounter>("RefreshCounter");
+        Node& panel = Layout::InstantiateText(R"({"RefreshCounter": {}})", "counter", Scene::Instance().Root());
+        UIController::Instance().PanelList[UIPanelType::UISpin] = panel;
+        Player().curLanguage = 0;
+
+        Frames(1);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(Player().curLanguage, 2);
+        EXPECT_EQ(panel.Get<RefreshCounter>()->refreshes, 1);
+        const Json calls = sdkCalls->Take();
+        EXPECT_THAT(calls, testing::Contains(Json::parse(R"(["Event", "CUSTOM", "AutoLanguage", ""])")));
+        EXPECT_THAT(calls, testing::Contains(Json::parse(R"(["GetInitState"])")));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/audio/MusicManager.h"
 #include "framework/panels/UIController.h"
 #include "levels/BoardTest.h"
 #include "levels/rules/LevelFile.h"
@@ -19,6 +22,13 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 using LevelPlay = BoardTest;
+
+bool ButtonSoundIsPlaying() {
+    const AudioClip& sound = AudioClip::Load("Audio/BtnCommon");
+    return std::ranges::any_of(
+        MusicManager::Instance()->GetNode().GetAllInChildren<AudioSource>(),
+        [&](const AudioSource* source) { return source->Clip() == &sound && source->IsPlaying(); });
+}
 
 TEST_F(LevelPlay, TheFirstLevelReportsItselfAndKeepsItsPropsLocked) {
     EnterLevel(1);
@@ -159,6 +169,37 @@ TEST_F(LevelPlay, AShuffleMovesTheFacesAndLeavesTheCoversAndLocksTheProps) {
     EXPECT_THAT(TraySlots(), IsEmpty());
     ExpectSoundBoard();
     ExpectTilesAtRest();
+}
+
+TEST_F(LevelPlay, AnUndoSoundsOnlyWithMovesToTakeBackAndLocksThePropsEvenWhenNoneIsLeft) {
+    struct Case {
+        const char* name;
+        int undos;
+        bool picked;
+        bool offered;
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"none left", 0, true, true, false},
+        {"nothing to take back", 5, false, false, false},
+        {"a tile to take back", 5, true, false, true},
+    };
+    for (const Case& undo : cases) {
+        SCOPED_TRACE(undo.name);
+        EnterWithProps(2);
+        Do(fmt::format("set backPropCount {}", undo.undos));
+        if (undo.picked) Pick({0});
+        Wait(1);  // until the sounds of the way here have ended
+        ASSERT_FALSE(ButtonSoundIsPlaying());
+
+        Do(fmt::format("tap {}", kUndo));
+        EXPECT_EQ(ButtonSoundIsPlaying(), undo.sounds);
+        EXPECT_EQ(Shown("UIBuyProp"), undo.offered);
+        EXPECT_EQ(TraySlots().empty(), !undo.offered) << "only a bought undo takes the tile back";
+        EXPECT_FALSE(Interactable(kHint));
+        Wait(0.5);
+        EXPECT_TRUE(Interactable(kHint));
+    }
 }
 
 TEST_F(LevelPlay, APropThatHasRunOutIsOfferedForSale) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "server/Network.h"
 #include "server/client/SafePath.h"
+#include "server/extras/ClientSnapshot.h"
 #include "server/extras/NetworkTest.h"
 #include "support/GameTest.h"
 
@@ -82,6 +83,22 @@ TEST_F(TestScreenTest, EveryButtonDoesItsWorkAndNoSecretIsShown) {
 
     Type("pwdField", "wrong");
     EXPECT_THAT(Press("loginBtn"), HasSubstr("密码不正确"));
+}
+
+TEST_F(TestScreenTest, TheSampleSaveHoldsTheVersionThatItsRequestSends) {
+    Type("userField", "ann@home");
+    Type("pwdField", "hunter2");
+    for (const char* button : {"loginBtn", "serlistBtn", "btnlogser"}) Press(button);
+    ASSERT_THAT(Press("btnNickname"), HasSubstr("存档成功"));
+
+    // The load takes the version that the save request sent, as the server keeps it, beside the blob.
+    Network& net = Network::instance();
+    std::optional<OrbenoFW::ClientSnapshot> stored;
+    net.LoadData<OrbenoFW::ClientSnapshot>([&](bool, const Json&, auto record) { stored = std::move(record); });
+    Wait(0.1);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(net.userdata.savever, 1);
+    EXPECT_EQ(stored->userdata.savever, net.userdata.savever);
 }
 
 TEST_F(TestScreenTest, TheSampleBundleFillsTheGridAndFurtherSpritesAreDropped) {

@@ -48,7 +48,8 @@ JavaObjectPtr CurrentActivity() {
 JavaObjectPtr ActivityLocale(JavaObject& activity) {
     const auto resources = JavaCast<JavaObjectPtr>(activity.Call("getResources"));
     const auto configuration = JavaCast<JavaObjectPtr>(resources->Call("getConfiguration"));
-    return JavaCast<JavaObjectPtr>(configuration->Get("locale"));
+    const JavaValue locale = configuration->Get("locale");
+    return JavaIsNull(locale) ? nullptr : JavaCast<JavaObjectPtr>(locale);
 }
 
 }  // namespace tilewyrm::Java

@@ -21,7 +21,7 @@ JavaValue GetStatic(std::string_view className, std::string_view field);
 JavaObjectPtr New(std::string_view className, const JavaArguments& arguments = {});
 JavaObjectPtr CurrentActivity();
 
-/// The java.util.Locale of an activity's resources.
+/// The java.util.Locale of an activity's resources; null when their configuration holds none.
 JavaObjectPtr ActivityLocale(JavaObject& activity);
 
 }  // namespace tilewyrm::Java

@@ -30,6 +30,11 @@ std::string JavaTypeName(const JavaValue& value);
 /// A call as Java source would declare it, such as "CreateBanner(int, int, boolean, int, int)".
 std::string JavaSignature(std::string_view method, const JavaArguments& arguments);
 
+/// Whether Java gave null.
+inline bool JavaIsNull(const JavaValue& value) {
+    return std::holds_alternative<std::monostate>(value);
+}
+
 /// The value as a `T`; throws JavaError when it is of another type.
 template <class T>
 T JavaCast(const JavaValue& value) {

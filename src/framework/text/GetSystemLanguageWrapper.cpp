@@ -14,7 +14,7 @@ constexpr char kLocaleClass[] = "java.util.Locale";
 constexpr char kLanguageWithoutJava[] = "English";
 
 struct HostActivity {
-    JavaObjectPtr object = Java::CurrentActivity();
+    JavaObjectPtr object;
 };
 
 }  // namespace
@@ -27,7 +27,11 @@ void LanageEVENT() {
 
 std::string GetSystemLanguage_STCN() {
     if (!Java::Available()) return kLanguageWithoutJava;
-    return JavaCast<std::string>(Java::ActivityLocale(ActivityContext())->Call("toLanguageTag"));
+    // Java gives null for an activity, a locale or a tag that is not there yet; that is a device without a tag.
+    const JavaObjectPtr activity = ActivityContext();
+    const JavaObjectPtr locale = activity ? Java::ActivityLocale(*activity) : nullptr;
+    const JavaValue tag = locale ? locale->Call("toLanguageTag") : JavaValue();
+    return JavaIsNull(tag) ? "" : JavaCast<std::string>(tag);
 }
 
 std::string GetSystemLanguage() {
@@ -36,8 +40,13 @@ std::string GetSystemLanguage() {
     return JavaCast<std::string>(locale->Call("getDisplayLanguage", {Java::GetStatic(kLocaleClass, "US")}));
 }
 
-JavaObject& ActivityContext() {
-    return *Engine::Service<HostActivity>().object;
+JavaObjectPtr ActivityContext() {
+    JavaObjectPtr& activity = Engine::Service<HostActivity>().object;
+    if (!activity) {
+        const JavaValue current = Java::GetStatic(Java::kActivityClass, "currentActivity");
+        if (!JavaIsNull(current)) activity = JavaCast<JavaObjectPtr>(current);
+    }
+    return activity;
 }
 
 std::string CurClassText(int type) {

@@ -14,6 +14,7 @@
 #include "framework/util/Utility.h"
 #include "levels/board/BoardProps.h"
 #include "levels/board/LevelCtroller.h"
+#include "levels/board/OperationList.h"
 #include "levels/rules/PropOffer.h"
 #include "levels/screens/UIBuyProp.h"
 #include "sdk/OrbenoApp.h"
@@ -124,11 +125,16 @@ void UILevel::UseSetting() {
 }
 
 void UILevel::UseBackOff(bool isbool) {
-    if (isbool) {
-        UseProp(kUndo, BoardProps::Undo, kPropLockSeconds);
-        return;
+    if (isbool && !LevelCtroller::Instance().IsInPlay()) return;
+    if (isbool && StockOf(kUndo) <= 0) {
+        OfferForSale(kUndo);
+    } else {
+        // Unlike the other props, the undo sounds only when there are moves to take back.
+        if (!OperationList::listOperation().empty()) PlaySound(MusicAudio::BtnCommon);
+        if (BoardProps::Undo() && isbool) --StockOf(kUndo);
+        if (isbool) EventManager::SendMsg();
     }
-    if (BoardProps::Undo()) PlaySound(MusicAudio::BtnCommon);
+    // Every tap of the undo locks the props, the offer included, so that quick taps do not overlap.
     LockProps(kPropLockSeconds);
 }
 
@@ -144,12 +150,16 @@ void UILevel::UseProp(Prop prop, bool (*apply)(), float lockSeconds) {
     if (!LevelCtroller::Instance().IsInPlay()) return;
     PlaySound(MusicAudio::BtnCommon);
     if (StockOf(prop) <= 0) {
-        UIController::Instance().OpenPanel<UIBuyProp>(UIPanelType::UIBuyProp, UIType::Tips).SetInfo(prop);
+        OfferForSale(prop);
         return;
     }
     if (apply()) --StockOf(prop);
     LockProps(lockSeconds);
     EventManager::SendMsg();
+}
+
+void UILevel::OfferForSale(Prop prop) {
+    UIController::Instance().OpenPanel<UIBuyProp>(UIPanelType::UIBuyProp, UIType::Tips).SetInfo(prop);
 }
 
 void UILevel::FH() {

@@ -56,8 +56,9 @@ private:
     void ShowLesson() const;
     static void UseSetting();
 
-    /// Applies a prop and spends it if it did anything, or offers it for sale when none is left.
+    /// Applies a hint or a shuffle and spends it if it did anything, or offers it for sale when none is left.
     void UseProp(Prop prop, bool (*apply)(), float lockSeconds);
+    static void OfferForSale(Prop prop);
     /// Keeps props from overlapping.
     void LockProps(float seconds);
     void EnableProps(bool enabled);

@@ -22,9 +22,9 @@ std::optional<Outcome> OnSaveReply(const Json& reply) {
 
 }  // namespace
 
-void Network::SaveRecord(const Json& record, Callback callback) {
+void Network::SaveRecord(const std::function<Json()>& makeRecord, Callback callback) {
     if (userdata.savever < std::numeric_limits<int>::max()) ++userdata.savever;
-    const std::string blob = SaveBlob::ForCloud().Pack(record);
+    const std::string blob = SaveBlob::ForCloud().Pack(makeRecord());
     const auto [time, url] = Sign(GamePage(ServerConfig::savedataurl),
                                   {{"secret", userdata.secret},
                                    {"mname", userdata.username},

@@ -131,7 +131,7 @@ void NetworkTest::CreateCharacter() {
             return;
         }
         Log::Info("当前区服没有档案");
-        net.SaveData(ClientSnapshot::Of(net), WhileAlive(this, onSaved));
+        net.SaveData([this] { return ClientSnapshot::Of(net); }, WhileAlive(this, onSaved));
     };
     net.LoadData<ClientSnapshot>(WhileAlive(this, onLoaded));
 }
