@@ -62,7 +62,7 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     });
     EXPECT_THAT(stayed, testing::ElementsAre("uid", "curLanguage", "lookAdsToPhysical", "RemainingTime",
                                              "PKAdsCurrDays", "isVip", "music", "audio", "isVibrator", "isAppReviewed",
-                                             "RemberCurMil", "remberWeek"));
+                                             "RemberCurMil", "remberWeek", "rankRewardPaidWeek"));
 }
 
 }  // namespace
