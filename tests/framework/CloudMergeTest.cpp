@@ -38,6 +38,32 @@ TEST(CloudMerge, APaidAdRemovalSurvivesWhicheverSideHasItAndWhicheverWins) {
     }
 }
 
+TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt) {
+    constexpr int64_t kLastWeek = 1'799'020'800;
+    constexpr int64_t kThisWeek = 1'799'625'600;
+    const struct {
+        int cloudLevel;
+        int pendingRank;
+        int64_t paidWeek;
+        int rankAfter;
+        int64_t paidWeekAfter;
+    } cases[] = {
+        {4, 1, kThisWeek, 0, kThisWeek},  // the copy was uploaded before this week's claim
+        {4, 1, kLastWeek, 1, kLastWeek},  // last week's claim is no answer to this week's prize
+        {4, 1, 0, 1, 0},
+        {5, 1, kThisWeek, 1, 0},  // the copy's coins and props stand, and they lack the prize
+        {5, 0, kThisWeek, 0, kThisWeek},
+    };
+    for (const auto& [cloudLevel, pendingRank, paidWeek, rankAfter, paidWeekAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << cloudLevel << " " << pendingRank << " " << paidWeek);
+        PlayerData record{.curLevel = 5, .remberWeek = kThisWeek, .rankRewardPaidWeek = paidWeek};
+        NetWorkPlayData copy{.user_Level = cloudLevel, .user_WeekEndTime = kThisWeek, .IsRewardRankPk = pendingRank};
+        MergeWithCloud(record, copy);
+        EXPECT_EQ(copy.IsRewardRankPk, rankAfter);
+        EXPECT_EQ(record.rankRewardPaidWeek, paidWeekAfter);
+    }
+}
+
 TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     PlayerData played{.uid = "s61", .name = "Alice", .AttributesNums = {9, 8, 7, 6, 5}};
     int distinct = 100;
@@ -62,7 +88,7 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     });
     EXPECT_THAT(stayed, testing::ElementsAre("uid", "curLanguage", "lookAdsToPhysical", "RemainingTime",
                                              "PKAdsCurrDays", "isVip", "music", "audio", "isVibrator", "isAppReviewed",
-                                             "RemberCurMil", "remberWeek"));
+                                             "RemberCurMil", "remberWeek", "rankRewardPaidWeek"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "GameManagerFixture.h"
 #include "framework/record/SaveFile.h"
+#include "framework/rules/CloudMerge.h"
 #include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
 #include "framework/util/Durations.h"
@@ -31,7 +32,7 @@ protected:
         Save();
     }
 
-    static void Claim() { Manager().user_NetWorkPlayData->IsRewardRankPk = 0; }
+    static void Claim() { SettleWeeklyReward(Player(), *Manager().user_NetWorkPlayData); }
 };
 
 TEST_F(GameClockTest, EachSecondCountsTheTimersDown) {

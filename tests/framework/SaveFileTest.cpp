@@ -46,6 +46,27 @@ TEST(SaveFormat, AnIntactFileOfAnotherShapeIsRefused) {
     }
 }
 
+TEST(SaveFormat, SavesOfAnEarlierOrALaterGameAreRead) {
+    PlayerData paid = kVeteran;
+    paid.rankRewardPaidWeek = 1'799'625'600;
+    ASSERT_EQ(DecodeSave(EncodeSave(paid)), paid);
+    const Json sound{{"type", "PlayerData"}, {"fields", ToJson(paid)}};
+    const struct {
+        const char* change;
+        int64_t paidWeek;
+    } cases[] = {
+        {R"({"fields": {"rankRewardPaidWeek": null}})", 0},
+        {R"({"fields": {"aFieldOfALaterGame": [1, "two"]}})", paid.rankRewardPaidWeek},
+    };
+    for (const auto& [change, paidWeek] : cases) {
+        Json changed = sound;
+        changed.merge_patch(Json::parse(change));
+        PlayerData expected = paid;
+        expected.rankRewardPaidWeek = paidWeek;
+        EXPECT_EQ(DecodeSave(Sealed(changed)), expected) << change;
+    }
+}
+
 class SaveFileTest : public EngineTest {
 protected:
     std::optional<std::string> Content(const char* file) const { return ReadFile(data.Path() / file); }

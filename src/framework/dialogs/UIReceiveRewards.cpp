@@ -11,6 +11,8 @@
 #include "framework/events/EventManager.h"
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
+#include "framework/record/DataManager.h"
+#include "framework/rules/CloudMerge.h"
 #include "framework/util/Utility.h"
 #include "sdk/OrbenoApp.h"
 
@@ -75,7 +77,7 @@ void UIReceiveRewards::SetInfo(const Class_rankingawards& rankRewards, const std
         OrbenoSDK::OrbenoApp::CustomEvent("earn_virtual_clothing", fmt::format("{}", rankRewards.C1));
     }
     auto& manager = GameManager::instance();
-    if (manager.user_NetWorkPlayData) manager.user_NetWorkPlayData->IsRewardRankPk = 0;
+    if (manager.user_NetWorkPlayData) SettleWeeklyReward(Player(), *manager.user_NetWorkPlayData);
     EventManager::SendMsg();
     manager.SavaData();
 }

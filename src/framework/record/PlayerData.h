@@ -56,6 +56,9 @@ struct PlayerData {
     int64_t FeedCount = 0;
     int64_t battleCount = 0;
     int SendScoreCount = 0;  ///< The day's matchmaking allowance.
+    /// The cloud copy's `user_WeekEndTime` when a weekly prize was last paid here; 0 for none. A copy that still shows
+    /// that prize as pending was uploaded before the claim.
+    int64_t rankRewardPaidWeek = 0;
 
     bool operator==(const PlayerData&) const = default;
 };
@@ -66,6 +69,6 @@ BOOST_DESCRIBE_STRUCT(PlayerData, (),
                        PKCountAdsAdd, PKCountBuyAdd, AttributesNums, backPropCount, refshPropCount, tipsPropCount,
                        limitBackAds, limitRefshAds, limitTipsAds, dailyFreeCoinTimes, dailyFreeRationsTimes, isVip,
                        music, audio, isVibrator, isAppReviewed, RemberCurDay, RemberCurMil, remberWeek, isFinishGuide,
-                       FeedCount, battleCount, SendScoreCount))
+                       FeedCount, battleCount, SendScoreCount, rankRewardPaidWeek))
 
 }  // namespace tilewyrm

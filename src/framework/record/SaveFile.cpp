@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <array>
+
 #include "engine/core/Cbor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Record.h"
@@ -15,6 +17,9 @@ namespace {
 
 constexpr char kTypeName[] = "PlayerData";
 constexpr size_t kChecksumSize = 4;
+/// Fields that the record gained after saves were first written. A save without them is whole and takes their
+/// defaults; every other field must be there.
+constexpr std::array kLaterFields = {"rankRewardPaidWeek"};
 
 std::string Checksum(std::string_view bytes) {
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
@@ -50,8 +55,15 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
 
     std::optional<Json> save = ParseCbor(body);
     if (!save || !save->is_object() || (*save)["type"] != kTypeName) return std::nullopt;
+    Json& fields = (*save)["fields"];
+    if (fields.is_object()) {
+        const Json defaults = ToJson(PlayerData{});
+        for (const char* name : kLaterFields) {
+            if (!fields.contains(name)) fields[name] = defaults[name];
+        }
+    }
     try {
-        auto record = FromJson<PlayerData>((*save)["fields"], MissingFields::Reject);
+        auto record = FromJson<PlayerData>(fields, MissingFields::Reject);
         if (record.AttributesNums.size() != kAttributeCount) return std::nullopt;
         return record;
     } catch (const Error&) {

@@ -38,6 +38,12 @@ void ForEachSharedField(Local& record, Cloud& copy, Visitor visit) {
     visit(record.SendScoreCount, copy.SendScoreCount);
 }
 
+/// Whether the record has already been paid the weekly prize that the copy shows as pending.
+bool HasBeenPaid(const PlayerData& record, const NetWorkPlayData& copy) {
+    return copy.IsRewardRankPk > 0 && record.rankRewardPaidWeek != 0 &&
+           copy.user_WeekEndTime <= record.rankRewardPaidWeek;
+}
+
 }  // namespace
 
 void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy) {
@@ -49,9 +55,20 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
     record.isVip = copy.isVip = record.isVip || copy.isVip;
     // An older record, such as the backup, must not have a week paid that the copy has already settled.
     if (record.remberWeek != 0) record.remberWeek = std::max(record.remberWeek, copy.user_WeekEndTime);
-    if (copy.user_Level < record.curLevel || (record.isFinishGuide && !copy.isFinishGuide)) return MergeWinner::Local;
+    if (copy.user_Level < record.curLevel || (record.isFinishGuide && !copy.isFinishGuide)) {
+        // The claim's own upload may have failed, leaving the server a copy from before it.
+        if (HasBeenPaid(record, copy)) copy.IsRewardRankPk = 0;
+        return MergeWinner::Local;
+    }
     ForEachSharedField(record, copy, [](auto& local, const auto& cloud) { local = cloud; });
+    // The coins and props taken from the copy have not had its pending prize, whatever this device was paid.
+    if (copy.IsRewardRankPk > 0) record.rankRewardPaidWeek = 0;
     return MergeWinner::Cloud;
+}
+
+void SettleWeeklyReward(PlayerData& record, NetWorkPlayData& copy) {
+    copy.IsRewardRankPk = 0;
+    record.rankRewardPaidWeek = copy.user_WeekEndTime;
 }
 
 }  // namespace tilewyrm

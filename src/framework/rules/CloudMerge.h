@@ -11,7 +11,12 @@ enum class MergeWinner { Local, Cloud };
 void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy);
 
 /// Settles a login: the local record stands when it is at a higher level, or when it alone has finished the tutorial;
-/// otherwise it takes the copy's progress. A paid ad removal on either side ends up on both.
+/// otherwise it takes the copy's progress. A paid ad removal on either side ends up on both. A weekly prize that the
+/// copy shows as pending and that a standing record has been paid is settled in the copy too.
 MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy);
+
+/// The bookkeeping of a claimed weekly prize: the copy no longer holds it, and the record remembers it was paid, in
+/// case the copy's upload fails and an older copy comes back.
+void SettleWeeklyReward(PlayerData& record, NetWorkPlayData& copy);
 
 }  // namespace tilewyrm
