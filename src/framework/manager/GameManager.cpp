@@ -21,6 +21,8 @@ struct Statics {
     Ref<GameManager> instance;
     std::string UID;
     int64_t loginTime = 0;
+    int64_t subWeekEndTime = 0;
+    bool isbool = true;
 };
 
 }  // namespace
@@ -40,6 +42,14 @@ std::string& GameManager::UID() {
 
 int64_t& GameManager::loginTime() {
     return Engine::Service<Statics>().loginTime;
+}
+
+int64_t& GameManager::subWeekEndTime() {
+    return Engine::Service<Statics>().subWeekEndTime;
+}
+
+bool& GameManager::isbool() {
+    return Engine::Service<Statics>().isbool;
 }
 
 void GameManager::Load(const Props& props) {
