@@ -9,6 +9,7 @@
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
 #include "framework/text/GetSystemLanguageWrapper.h"
+#include "framework/util/Utility.h"
 #include "sdk/OrbenoApp.h"
 #include "server/Network.h"
 
@@ -16,6 +17,8 @@ namespace tilewyrm {
 namespace {
 
 constexpr char kPersistentNode[] = "GameManager";
+/// Seconds between two questions whether the network is up.
+constexpr float kReachabilityPoll = 1;
 
 struct Statics {
     Ref<GameManager> instance;
@@ -76,6 +79,8 @@ void GameManager::Start() {
     EventManager::SendMsg();
     if (btnOnlyDragon) btnOnlyDragon->SetActive(false);
     InitSDK();
+    // The answer is not acted on: a screen that needs the network finds out from its own request.
+    InvokeRepeating(kReachabilityPoll, kReachabilityPoll, [] { Utility::IsConnectNetWork(); });
 }
 
 void GameManager::SavaData() {
