@@ -65,6 +65,10 @@ private:
 
     std::string isThree;
     RewardListing listDic;
+
+    // Kept so that the popup has all of its fields; nothing in the game reads these.
+    bool isShop = false;
+    Vec2 cueShop{0};
 };
 
 }  // namespace tilewyrm

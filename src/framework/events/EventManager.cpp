@@ -47,6 +47,7 @@ struct Bus {
     LockedQueue<EventManager::Callback> MainThreadCallList;
     std::map<UIPanelType, Action> uiRefreshList;
     std::vector<Ref<Node>> DressItemBtn;
+    std::vector<std::pair<Ref<Node>, bool>> RetrievalToggle;
 };
 
 Bus& TheBus() {
@@ -164,6 +165,10 @@ void EventManager::ItemSeLect(const Node& trf) {
     for (const auto& mark : DressItemBtn()) {
         if (mark) mark->SetActive(mark.Get() == &trf);
     }
+}
+
+std::vector<std::pair<Ref<Node>, bool>>& EventManager::RetrievalToggle() {
+    return TheBus().RetrievalToggle;
 }
 
 }  // namespace tilewyrm

@@ -67,6 +67,11 @@ private:
     static void CommonAdd(const std::string& eventName, Delegate callback);
     static void CommonRemove(const std::string& eventName, const Delegate& callback);
     static void Walk(const std::string& eventName, const std::function<void(const Delegate&)>& call);
+
+public:
+    // Kept so that the event manager has all of its fields; nothing in the game reads this.
+    /// Toggles, each with a flag.
+    static std::vector<std::pair<Ref<Node>, bool>>& RetrievalToggle();
 };
 
 }  // namespace tilewyrm

@@ -31,7 +31,25 @@ constexpr std::array<TabNames, HubTab::kCount> kTabs{{
 
 constexpr float kPlayerAnimationDelay = 1;
 
+struct Statics {
+    std::string CurTime;
+    float AddCoin = 0;
+    float AddClothCoin = 0;
+};
+
 }  // namespace
+
+std::string& UIMain::CurTime() {
+    return Engine::Service<Statics>().CurTime;
+}
+
+float& UIMain::AddCoin() {
+    return Engine::Service<Statics>().AddCoin;
+}
+
+float& UIMain::AddClothCoin() {
+    return Engine::Service<Statics>().AddClothCoin;
+}
 
 HubSignals& HubSignals::Instance() {
     return Engine::Service<HubSignals>();

@@ -81,6 +81,12 @@ private:
     std::array<Text*, HubTab::kCount> tabLabels{};
     std::array<Button*, HubTab::kCount> tabLocks{};
     int openUIIndex = HubTab::kLevel;
+
+public:
+    // Kept so that the hub has all of its fields; nothing in the game reads these.
+    static std::string& CurTime();
+    static float& AddCoin();
+    static float& AddClothCoin();
 };
 
 }  // namespace tilewyrm

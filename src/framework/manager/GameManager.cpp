@@ -9,6 +9,7 @@
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
 #include "framework/text/GetSystemLanguageWrapper.h"
+#include "framework/util/Utility.h"
 #include "sdk/OrbenoApp.h"
 #include "server/Network.h"
 
@@ -16,11 +17,15 @@ namespace tilewyrm {
 namespace {
 
 constexpr char kPersistentNode[] = "GameManager";
+/// Seconds between two questions whether the network is up.
+constexpr float kReachabilityPoll = 1;
 
 struct Statics {
     Ref<GameManager> instance;
     std::string UID;
     int64_t loginTime = 0;
+    int64_t subWeekEndTime = 0;
+    bool isbool = true;
 };
 
 }  // namespace
@@ -40,6 +45,14 @@ std::string& GameManager::UID() {
 
 int64_t& GameManager::loginTime() {
     return Engine::Service<Statics>().loginTime;
+}
+
+int64_t& GameManager::subWeekEndTime() {
+    return Engine::Service<Statics>().subWeekEndTime;
+}
+
+bool& GameManager::isbool() {
+    return Engine::Service<Statics>().isbool;
 }
 
 void GameManager::Load(const Props& props) {
@@ -66,6 +79,8 @@ void GameManager::Start() {
     EventManager::SendMsg();
     if (btnOnlyDragon) btnOnlyDragon->SetActive(false);
     InitSDK();
+    // The answer is not acted on: a screen that needs the network finds out from its own request.
+    InvokeRepeating(kReachabilityPoll, kReachabilityPoll, [] { Utility::IsConnectNetWork(); });
 }
 
 void GameManager::SavaData() {

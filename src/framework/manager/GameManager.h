@@ -15,6 +15,7 @@ namespace tilewyrm {
 /// The code of the game server that every player logs in to.
 inline constexpr char kGameServer[] = "s6";
 
+class CanvasGroup;
 enum class PkShopEnum;
 struct DataList;
 /// The PK shop's items by tier. An item that stands in several lists is one object, so they agree on its `buyCount`.
@@ -118,6 +119,20 @@ private:
     Timer clock;
     int64_t lastTick = 0;  ///< By the device clock.
     bool askingForTime = false;
+
+public:
+    // Kept so that the manager has all of its fields; nothing in the game reads these.
+    std::string a_Name;
+    int level = 0;
+    std::vector<std::string> GetCurTimeID;
+    static int64_t& subWeekEndTime();
+    bool starMonster = false;
+    int64_t rations = 0;
+    int feedRationOnce = 1;
+    Ref<CanvasGroup> canvasGroup;
+    static bool& isbool();
+    float numberDress = 0;
+    std::vector<int> removeID;
 };
 
 }  // namespace tilewyrm

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TweenAnimation.h"
 #include "engine/ui/WidgetTweens.h"
 
 namespace tilewyrm {
@@ -15,6 +16,7 @@ constexpr float kRise = 200;
 
 void FontText::OnCreateUI() {
     m_FontText = Bind<Text>("FontText");
+    doAni = GetNode().Get<TweenAnimation>();
 }
 
 void FontText::SetInfo(std::string st) {

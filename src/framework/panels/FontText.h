@@ -5,6 +5,7 @@
 namespace tilewyrm {
 
 class Text;
+class TweenAnimation;
 
 /// A toast: a line that floats up, fades, and destroys itself. Any number may stand at once.
 class FontText final : public UIBase {
@@ -16,6 +17,11 @@ private:
     void OnOpenUI() override;
 
     Text* m_FontText = nullptr;
+
+    // Kept so that the toast has all of its fields; nothing in the game reads these.
+    /// Null, as the toast's layout carries no tween of its own.
+    TweenAnimation* doAni = nullptr;
+    std::string stinfo;
 };
 
 }  // namespace tilewyrm

@@ -1,5 +1,7 @@
 #include "framework/panels/UIBase.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/layout/Props.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +14,25 @@ namespace {
 
 constexpr float kTabletInches = 7;
 
+struct Statics {
+    int duishou = 0;
+    int id = 2;
+    std::vector<Json> duishouInfo;
+};
+
 }  // namespace
+
+int& UIBase::duishou() {
+    return Engine::Service<Statics>().duishou;
+}
+
+int& UIBase::id() {
+    return Engine::Service<Statics>().id;
+}
+
+std::vector<Json>& UIBase::duishouInfo() {
+    return Engine::Service<Statics>().duishouInfo;
+}
 
 void UIBase::Load(const Props& props) {
     uiOpenUIAniType = props.Choice("open", uiOpenUIAniType);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/JsonFwd.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/panels/UIPanelType.h"
@@ -7,6 +10,7 @@
 namespace tilewyrm {
 
 class CanvasGroup;
+struct RankInfoList;
 
 enum class UIOpenUIAniType { None, PopIn, FadeIn, MoveUpIn, MoveDownIn, MoveLeftIn, MoveRightIn };
 BOOST_DESCRIBE_ENUM(UIOpenUIAniType, None, PopIn, FadeIn, MoveUpIn, MoveDownIn, MoveLeftIn, MoveRightIn)
@@ -73,6 +77,14 @@ private:
     bool closing = false;
     std::vector<Action> afterClosing;
     std::optional<UIPanelType> listedAs;
+
+public:
+    // Kept so that the base has all of its fields; nothing in the game reads these.
+    /// In arena/, where a board is known.
+    static RankInfoList& lis();
+    static int& duishou();
+    static int& id();
+    static std::vector<Json>& duishouInfo();
 };
 
 }  // namespace tilewyrm

@@ -1,5 +1,7 @@
 #include "framework/widgets/ItemDrags.h"
 
+#include "engine/ui/Image.h"
+
 namespace tilewyrm {
 namespace {
 
@@ -10,6 +12,11 @@ void Call(Callback callback, const Args&... args) {
 }
 
 }  // namespace
+
+void ItemDrags::Awake() {
+    initPos = GetNode().LocalPosition();
+    imgSelf = GetNode().Get<Image>();
+}
 
 void ItemDrags::SetData(int tag, std::function<void(int)> beginCallback, PointCallback callback, float offsetY) {
     id = tag;

@@ -6,6 +6,8 @@
 
 namespace tilewyrm {
 
+class Image;
+
 /// Relays its node's presses, drags and releases to a screen's callbacks. In move mode the node follows the pointer;
 /// in no-move mode it stays. The last registration that names a mode decides, and a callback replaces the one before.
 class ItemDrags final : public Component, public PointerListener {
@@ -39,7 +41,7 @@ public:
 private:
     static constexpr float kLift = 200;
 
-    void Awake() override { initPos = GetNode().LocalPosition(); }
+    void Awake() override;
 
     bool TakesDrags() const override { return true; }
     void OnBeginDrag(const PointerEvent& event) override;
@@ -65,6 +67,10 @@ private:
     float dragMoveOffsetY = kLift;
     bool isNomove = false;
     Vec2 pointerDownPos{0};
+
+    // Kept so that the relay has all of its fields; nothing in the game reads this.
+    /// The image on the relay's own node, if any.
+    Image* imgSelf = nullptr;
 };
 
 }  // namespace tilewyrm

@@ -107,6 +107,10 @@ private:
     std::vector<int> limit;
     std::vector<int> laterlimit;
     Place place = Place::Board;
+
+    // Kept so that the tile has all of its fields; nothing in the game reads these.
+    SlotPosition addOffsetPos{4, 17, 0};
+    SlotPosition addOffsetPoss{-10, 15, 0};
 };
 
 }  // namespace tilewyrm

@@ -53,7 +53,7 @@ void UIShop::OnCreateUI() {
 
     const Node* bundle = page->Bind<Node>("bgNewBiePack");
     txtNewBiePack = bundle->Bind<Text>("bgNewBiePackTitle/txtNewBiePack");
-    const Node* trsPropsGroup = bundle->Bind<Node>("trsPropsGroup");
+    trsPropsGroup = bundle->Bind<Node>("trsPropsGroup");
     txtNum1 = trsPropsGroup->Bind<Text>("BgProp/txtNum1");
     txtNum2 = trsPropsGroup->Bind<Text>("BgProp/txtNum2");
     txtNum3 = trsPropsGroup->Bind<Text>("BgProp/txtNum3");
@@ -61,16 +61,19 @@ void UIShop::OnCreateUI() {
     btnNewBiePack = bundle->Bind<Button>("btnNewBiePack");
     txtNewBiePackCost = bundle->Bind<Text>("btnNewBiePack/txtNewBiePackCost");
 
-    const Node* trsDailyTreasure = page->Bind<Node>("trsDailyTreasure");
+    trsDailyTreasure = page->Bind<Node>("trsDailyTreasure");
     txtDailyTreasure = trsDailyTreasure->Bind<Text>("bgDailyTreasure/txtDailyTreasure");
     txtCoinNum = trsDailyTreasure->Bind<Text>("bgDailyFreeCoin/txtCoinNum");
     btnAdGetCoin = trsDailyTreasure->Bind<Button>("bgDailyFreeCoin/btnAdGetCoin");
+    txtFreeCoin = btnAdGetCoin->Bind<Text>("txtFreeCoin");
     txtFreeCoinTimes = trsDailyTreasure->Bind<Text>("bgDailyFreeCoin/txtFreeCoinTimes");
     txtRationsNum = trsDailyTreasure->Bind<Text>("bgDailyFreeRations/txtRationsNum");
     btnAdGetRations = trsDailyTreasure->Bind<Button>("bgDailyFreeRations/btnAdGetRations");
+    txtFreeRations = btnAdGetRations->Bind<Text>("txtFreeRations");
     txtFreeRationsTimes = trsDailyTreasure->Bind<Text>("bgDailyFreeRations/txtFreeRationsTimes");
 
-    txtGoldTitle = page->Bind<Text>("trsShopItemGroup/bgGoldTitle/txtGoldTitle");
+    trsShopItemGroup = page->Bind<Node>("trsShopItemGroup");
+    txtGoldTitle = trsShopItemGroup->Bind<Text>("bgGoldTitle/txtGoldTitle");
 }
 
 void UIShop::UIInit() {

@@ -69,6 +69,14 @@ private:
 
     const Class_pricetable* class_PricetableRemoveAds = nullptr;
     const Class_pricetable* bbdragonbundle = nullptr;
+
+    // Kept so that the page has all of its widgets; nothing in the game reads these. The ad buttons' labels are
+    // the layout's own.
+    Node* trsPropsGroup = nullptr;
+    Node* trsDailyTreasure = nullptr;
+    Text* txtFreeCoin = nullptr;
+    Text* txtFreeRations = nullptr;
+    Node* trsShopItemGroup = nullptr;
 };
 
 }  // namespace tilewyrm

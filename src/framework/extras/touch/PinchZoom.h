@@ -29,6 +29,15 @@ private:
 
     int _priorInputCount = 0;
     Node* _t = nullptr;
+
+    // Kept so that the component has all of its fields; nothing in the game reads these.
+    bool _isMousePressed = false;
+    Vec2 _midPoint{0};
+    Vec2 _startMid{0};
+    Vec2 _startMouse{0};
+    Vec2 aPos1{0}, aPos2{0};
+    float _x = 0, _y = 0;
+    float _pressTime = 0;
 };
 
 }  // namespace tilewyrm
