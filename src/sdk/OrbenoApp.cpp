@@ -187,8 +187,9 @@ void OrbenoApp::Vibrator(const std::vector<int64_t>& longArray) {
 }
 
 std::string OrbenoApp::GetLocale() {
-    const JavaObjectPtr locale = Java::ActivityLocale(*Java::CurrentActivity());
-    if (!locale) throw JavaError("the activity has no locale");
+    const JavaObjectPtr activity = Java::CurrentActivity();
+    const JavaObjectPtr locale = activity ? Java::ActivityLocale(*activity) : nullptr;
+    if (!locale) throw JavaError("the device gives no locale");
     return JavaCast<std::string>(locale->Call("getCountry"));
 }
 

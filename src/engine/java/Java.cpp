@@ -42,7 +42,8 @@ JavaObjectPtr New(std::string_view className, const JavaArguments& arguments) {
 }
 
 JavaObjectPtr CurrentActivity() {
-    return JavaCast<JavaObjectPtr>(GetStatic(kActivityClass, "currentActivity"));
+    const JavaValue activity = GetStatic(kActivityClass, "currentActivity");
+    return JavaIsNull(activity) ? nullptr : JavaCast<JavaObjectPtr>(activity);
 }
 
 JavaObjectPtr ActivityLocale(JavaObject& activity) {

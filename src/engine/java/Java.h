@@ -19,6 +19,7 @@ JavaValue GetStatic(std::string_view className, std::string_view field);
 
 /// These two throw JavaError when there is no Java side.
 JavaObjectPtr New(std::string_view className, const JavaArguments& arguments = {});
+/// The activity that hosts the game; null while there is none.
 JavaObjectPtr CurrentActivity();
 
 /// The java.util.Locale of an activity's resources; null when their configuration holds none.

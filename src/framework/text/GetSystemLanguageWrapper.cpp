@@ -42,10 +42,7 @@ std::string GetSystemLanguage() {
 
 JavaObjectPtr ActivityContext() {
     JavaObjectPtr& activity = Engine::Service<HostActivity>().object;
-    if (!activity) {
-        const JavaValue current = Java::GetStatic(Java::kActivityClass, "currentActivity");
-        if (!JavaIsNull(current)) activity = JavaCast<JavaObjectPtr>(current);
-    }
+    if (!activity) activity = Java::CurrentActivity();
     return activity;
 }
 

@@ -18,7 +18,9 @@ void Network::RateToOther(const std::string& appPkg, const std::string& marketPk
         const std::string link = "market://details?id=" + Url::Escape(appPkg);
         intent->Call("setData", {Java::CallStatic("android.net.Uri", "parse", {link})});
         intent->Call("setPackage", {marketPkg});
-        Java::CurrentActivity()->Call("startActivity", {intent});
+        const JavaObjectPtr activity = Java::CurrentActivity();
+        if (!activity) throw JavaError("there is no activity");
+        activity->Call("startActivity", {intent});
     } catch (const JavaError& error) {
         Log::Warning(fmt::format("the store page cannot be opened: {}", error.what()));
     }
