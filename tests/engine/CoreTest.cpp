@@ -85,8 +85,8 @@ TEST(Files, NothingBelowTheFolderIsOpenedThroughALink) {
     fs::create_hard_link(outside.Path() / "kept", folder.Path() / "second name");
     fs::create_directory_symlink(outside.Path(), folder.Path() / "way");
 
-    const std::pair<const char*, int64_t> opened[] = {{"own", 4}, {"new/in new", 0}, {"dangling", 0}, {"linked", 0},
-                                                      {"second name", 0}};
+    const std::pair<const char*, int64_t> opened[] = {
+        {"own", 4}, {"new/in new", 0}, {"dangling", 0}, {"linked", 0}, {"second name", 0}};
     for (const auto& [name, size] : opened) {
         OpenFile file = OpenBelow(folder.Path(), folder.Path() / name);
         EXPECT_EQ(file.Size(), size) << name;

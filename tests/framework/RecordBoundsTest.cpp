@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <iterator>
+#include <sstream>
 
 #include "arena/dragon/Feeding.h"
 #include "arena/match/ExtraBattles.h"
@@ -99,12 +101,13 @@ TEST(RecordBounds, ACountThatPlayCannotMakeSpoilsTheSaveAndTheCloudCopy) {
 
 TEST(CloudCopyFormat, EveryFieldThatEveryGameWritesMustBeThere) {
     // What the first copies held. A field that the copy gains later has to be read without being there.
-    const std::vector<std::string> kFirstFields = {
-        "user_name", "user_icon", "user_Level", "user_backPropCount", "user_refshPropCount", "user_tipsPropCount",
-        "limitBackAds", "limitRefshAds", "limitTipsAds", "isVip", "user_WeekEndTime", "IsRewardRankPk", "freeTime",
-        "endfreeTime", "endRemainingTime", "Coin", "rations", "pkScore", "pkTimess", "RemberCurDay", "physical",
-        "dailyFreeCoinTimes", "dailyFreeRationsTimes", "combatPower", "AttributesNums", "isFinishGuide", "feedCount",
-        "battleCount", "pkCount", "PKCountAdsAdd", "PKCountBuyAdd", "SendScoreCount"};
+    std::istringstream words(
+        "user_name user_icon user_Level user_backPropCount user_refshPropCount user_tipsPropCount "
+        "limitBackAds limitRefshAds limitTipsAds isVip user_WeekEndTime IsRewardRankPk freeTime endfreeTime "
+        "endRemainingTime Coin rations pkScore pkTimess RemberCurDay physical dailyFreeCoinTimes "
+        "dailyFreeRationsTimes combatPower AttributesNums isFinishGuide feedCount battleCount pkCount "
+        "PKCountAdsAdd PKCountBuyAdd SendScoreCount");
+    const std::vector<std::string> kFirstFields{std::istream_iterator<std::string>(words), {}};
     const NetWorkPlayData veteran = CopyOf({.name = "龙Alice", .coin = 100, .curLevel = 5, .FeedCount = 7});
     Json first = Json::object();
     for (const std::string& field : kFirstFields) first[field] = ToJson(veteran).at(field);

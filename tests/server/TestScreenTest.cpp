@@ -139,7 +139,7 @@ TEST_F(TestScreenTest, NoDownloadIsWrittenThroughALink) {
     data.Write("server/content/files/cave.bundle", bundle);
     const TempFolder outside;
     outside.Write("kept", "outside");
-    // A link where the partial file goes is replaced by a new file; one where the bundle goes, or on the way, is refused.
+    // A link at the partial file's place is replaced by a new file; one at the bundle's, or on the way, is refused.
     const struct {
         const char* link;
         const char* abname;

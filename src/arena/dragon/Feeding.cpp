@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/util/Utility.h"
 #include "framework/record/RecordBounds.h"
+#include "framework/util/Utility.h"
 
 namespace tilewyrm {
 namespace {
