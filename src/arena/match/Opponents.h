@@ -8,7 +8,7 @@
 
 namespace tilewyrm {
 
-// An opponent's attributes are held between 1 and kMostAttribute, as the player's are.
+// An opponent's attributes are held between 1 and kMostAttribute, the player's bound.
 
 /// The last entry of a matchmaking reply that has a name and five attributes.
 std::optional<DragonData> PickOpponent(const Json& reply);

@@ -8,7 +8,8 @@
 
 // How far the player's counts go, in one place. Play never takes a count past its bound: its sums stop there, so none
 // of them can overflow. A local save or a cloud copy with a count below 0 or above its bound was not made by play, and
-// is refused as a damaged one is. The bounds lie far beyond what any player reaches.
+// is refused as a damaged one is. So the live record always lies within the bounds, and every save and upload made
+// from it is one that the game reads back. The bounds lie far beyond what any player reaches.
 
 namespace tilewyrm {
 
