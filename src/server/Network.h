@@ -66,8 +66,14 @@ public:
     /// When the server holds no copy, the callback gets true, a null reply and no record.
     template <class T>
     void LoadData(std::function<void(bool ok, const Json& reply, std::optional<T> record)> callback) {
+        LoadData<T>([](const Json& stored) { return FromJson<T>(stored); }, std::move(callback));
+    }
+    /// The same, with the record read by `read`: an Error that it throws makes the load a failure that changes nothing.
+    template <class T>
+    void LoadData(std::function<T(const Json& stored)> read,
+                  std::function<void(bool ok, const Json& reply, std::optional<T> record)> callback) {
         auto record = std::make_shared<std::optional<T>>();
-        LoadRecord([record](const Json& stored) { *record = FromJson<T>(stored); },
+        LoadRecord([record, read = std::move(read)](const Json& stored) { *record = read(stored); },
                    [record, callback](bool ok, const Json& reply) { callback(ok, reply, std::move(*record)); });
     }
 

@@ -2,6 +2,7 @@
 #include "arena/match/Opponents.h"
 #include "arena/result/UIBattleVictory.h"
 #include "framework/panels/UIController.h"
+#include "framework/record/RecordBounds.h"
 #include "support/GameTest.h"
 
 namespace tilewyrm {
@@ -152,6 +153,16 @@ TEST_F(BattleScreenTest, ALateAdRewardBelongsToItsOwnBattle) {
     ui.RemoveAllPanel();
     Tap("SdkOverlay/btnOk");
     EXPECT_EQ(Earnings(), Earned(160, 80)) << "the reward outlives its screen";
+}
+
+TEST_F(BattleScreenTest, ThePayStopsAtTheMostCoinsAndPoints) {
+    StartAtLevel(3);
+    Player().coin = kMostTotal - 100;
+    Player().pkScore = kMostTotal;
+    Win();
+    Tap("UIBattleVictory/BG/btnClaim");
+    Tap("SdkOverlay/btnOk");
+    EXPECT_EQ(Earnings(), Earned(kMostTotal, kMostTotal));
 }
 
 }  // namespace

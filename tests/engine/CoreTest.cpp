@@ -75,6 +75,37 @@ TEST(Files, AFailedWriteNamesTheFileAndKeepsTheOldContent) {
     EXPECT_EQ(ReadFile(folder.Path() / "save"), "old");
 }
 
+TEST(Files, NothingBelowTheFolderIsOpenedThroughALink) {
+    namespace fs = std::filesystem;
+    const TempFolder folder, outside;
+    outside.Write("kept", "outside");
+    folder.Write("own", "0123");
+    fs::create_symlink(outside.Path() / "missing", folder.Path() / "dangling");
+    fs::create_symlink(outside.Path() / "kept", folder.Path() / "linked");
+    fs::create_hard_link(outside.Path() / "kept", folder.Path() / "second name");
+    fs::create_directory_symlink(outside.Path(), folder.Path() / "way");
+
+    const std::pair<const char*, int64_t> opened[] = {
+        {"own", 4}, {"new/in new", 0}, {"dangling", 0}, {"linked", 0}, {"second name", 0}};
+    for (const auto& [name, size] : opened) {
+        OpenFile file = OpenBelow(folder.Path(), folder.Path() / name);
+        EXPECT_EQ(file.Size(), size) << name;
+        file.WriteAt(size, "!");
+        EXPECT_FALSE(fs::is_symlink(folder.Path() / name)) << name;
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "own"), "0123!");
+    for (const char* name : {"way/f", "way/new/f", "../f", "linked/f"}) {
+        EXPECT_THROW(OpenBelow(folder.Path(), folder.Path() / name), Error) << name;
+    }
+    folder.Write("way.part", "done");
+    EXPECT_THROW(RenameBelow(folder.Path(), folder.Path() / "way/f.part", folder.Path() / "way/f"), Error);
+    RenameBelow(folder.Path(), folder.Path() / "way.part", folder.Path() / "dangling");
+    EXPECT_EQ(ReadFile(folder.Path() / "dangling"), "done");
+
+    EXPECT_EQ(ReadFile(outside.Path() / "kept"), "outside");
+    EXPECT_THAT(std::vector(fs::directory_iterator(outside.Path()), {}), testing::SizeIs(1));
+}
+
 using Core = EngineTest;
 
 TEST_F(Core, ServicesEndWithTheirEngine) {

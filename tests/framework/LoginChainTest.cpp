@@ -151,5 +151,50 @@ TEST_F(LoginChainTest, ACloudCopyWithoutFiveAttributesIsNeitherLoadedNorOverwrit
     EXPECT_EQ(Player().curLevel, 1);
 }
 
+TEST_F(LoginChainTest, ACloudCopyThatPlayCannotHaveMadeIsNeitherLoadedNorOverwritten) {
+    LogIn();
+    PlayerData& record = Player();
+    record.curLevel = 5;
+    record.coin = 100;
+    record.rations = 33;
+    record.backPropCount = 4;
+    record.AttributesNums = {9, 8, 7, 6, 5};
+    record.FeedCount = 7;
+    SaveLocally();
+    const PlayerData local = record;
+
+    Json sound = ToJson(NetWorkPlayData{.user_Level = 5, .isFinishGuide = true});
+    const auto with = [&](const char* patch) {
+        Json copy = sound;
+        copy.merge_patch(Json::parse(patch));
+        return copy;
+    };
+    Json lacking = sound;
+    lacking.erase("rations");
+    const Json copies[] = {
+        with(R"({"Coin": 9223372036854775000, "pkScore": 9223372036854775000})"),
+        with(R"({"AttributesNums": [9223372036854775807, 9223372036854775807, 10, 1, 1]})"),
+        with(R"({"user_Level": 2147483647})"),
+        with(R"({"Coin": -1})"),
+        with(R"({"user_tipsPropCount": -3})"),
+        Json::parse(R"({"user_Level": 5, "isFinishGuide": true})"),
+        lacking,
+    };
+    for (const Json& copy : copies) {
+        SCOPED_TRACE(copy.dump());
+        Net().SaveData(copy, {});
+        Frames(1);
+        Launch();
+        Advance(6);
+        Save();
+        EXPECT_THAT(Requests(), ElementsAre("login", "list", "enter", "load", "enter", "load"));
+        EXPECT_EQ(Player(), local);
+        std::optional<Json> stored;
+        Net().LoadData<Json>([&](bool, const Json&, auto kept) { stored = std::move(kept); });
+        Frames(1);
+        EXPECT_EQ(stored, copy);
+    }
+}
+
 }  // namespace
 }  // namespace tilewyrm

@@ -7,6 +7,7 @@
 #include "server/extras/ClientSnapshot.h"
 #include "server/extras/NetworkTest.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace tilewyrm {
 namespace {
@@ -130,6 +131,39 @@ TEST_F(TestScreenTest, AnUpdateListMayNameAnyFileButTheGamesOwn) {
     EXPECT_EQ(Press("btndownloadab"), "a download may not be stored as \"Databak.txt\"\n");
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "cave.bundle"));
     EXPECT_EQ(ReadFile(data.Path() / "Databak.txt"), backup);
+}
+
+TEST_F(TestScreenTest, NoDownloadIsWrittenThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string bundle = Resources::Read("server/files/treasures.bundle").value();
+    data.Write("server/content/files/cave.bundle", bundle);
+    const TempFolder outside;
+    outside.Write("kept", "outside");
+    // A link at the partial file's place is replaced by a new file; one at the bundle's, or on the way, is refused.
+    const struct {
+        const char* link;
+        const char* abname;
+        fs::path target;
+        bool downloaded;
+    } cases[] = {
+        {"cave.bundle.temp", "cave.bundle", outside.Path() / "missing", true},
+        {"cave.bundle.temp", "cave.bundle", outside.Path() / "kept", true},
+        {"cave.bundle", "cave.bundle", outside.Path() / "missing", false},
+        {"art", "art/cave.bundle", outside.Path(), false},
+    };
+    int updtime = 2;
+    for (const auto& [link, abname, target, downloaded] : cases) {
+        SCOPED_TRACE(fmt::format("{} -> {}", link, target.string()));
+        fs::create_symlink(target, data.Path() / link);
+        data.Write("server/content/configs/updatetest.json",
+                   fmt::format(R"({{"updtime": {}, "data": [{{"ver": 1, "abname": "{}"}}]}})", updtime++, abname));
+        EXPECT_EQ(Press("btndownloadab").ends_with("全部下载完毕\n"), downloaded);
+        EXPECT_EQ(ReadFile(outside.Path() / "kept"), "outside");
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), {}), 1);
+        EXPECT_EQ(ReadFile(data.Path() / abname) == bundle, downloaded);
+        fs::remove(data.Path() / link);
+        fs::remove(data.Path() / abname);
+    }
 }
 
 using DataFolderTest = GameTest;

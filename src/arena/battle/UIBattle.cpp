@@ -13,6 +13,7 @@
 #include "framework/audio/MusicManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/util/TweenExt.h"
 #include "framework/util/Utility.h"
 
@@ -60,7 +61,7 @@ void UIBattle::UIInit() {
         return;
     }
 
-    ++Player().battleCount;
+    AddUpTo(Player().battleCount, 1, kMostTotal);
     selfCanvasGroup->SetAlpha(1);
     imgUpGrade->SetActive(false);
     trsMagicCircle->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/record/RecordBounds.h"
 #include "framework/util/Utility.h"
 
 namespace tilewyrm {
@@ -29,9 +30,10 @@ size_t AttributeToFeed(const PartLevels& levels, int64_t feedCount, size_t drawn
 Meal Feed(PlayerData& player, RandomSource& random) {
     const PartLevels before = PartLevelsOf(player.AttributesNums);
     const size_t fed = AttributeToFeed(before, player.FeedCount, random.Range(0, static_cast<int>(kAttributeCount)));
-    const int64_t value = ++player.AttributesNums.at(fed);
+    int64_t& value = player.AttributesNums.at(fed);
+    AddUpTo(value, 1, kMostAttribute);
     --player.rations;
-    ++player.FeedCount;
+    AddUpTo(player.FeedCount, 1, kMostTotal);
     player.combatPower = Utility::GetSum(player.AttributesNums);
     return {fed, PartLevel(value) > before[fed]};
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/record/PlayerData.h"
+#include "framework/record/RecordBounds.h"
 
 namespace tilewyrm {
 
@@ -10,13 +10,13 @@ BattleSale BuyBattle(PlayerData& record) {
     if (record.PKCountBuyAdd <= 0) return BattleSale::NoneLeftToday;
     if (record.coin < kExtraBattlePrice) return BattleSale::TooFewCoins;
     record.coin -= kExtraBattlePrice;
-    ++record.PKCount;
+    AddUpTo(record.PKCount, 1, kMostDailyAllowance);
     --record.PKCountBuyAdd;
     return BattleSale::Sold;
 }
 
 void GrantAdBattle(PlayerData& record) {
-    ++record.PKCount;
+    AddUpTo(record.PKCount, 1, kMostDailyAllowance);
     record.PKCountAdsAdd = std::max(record.PKCountAdsAdd - 1, 0);
 }
 

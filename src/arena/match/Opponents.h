@@ -4,12 +4,11 @@
 
 #include "arena/dragon/DragonData.h"
 #include "engine/core/JsonFwd.h"
+#include "framework/record/RecordBounds.h"
 
 namespace tilewyrm {
 
-/// An opponent's attributes are held between 1 and this: beyond what feeding can reach, yet small enough for their sum
-/// to fit the card and for hit points to be exact as a float.
-inline constexpr int64_t kMostAttribute = 9'999'999;
+// An opponent's attributes are held between 1 and kMostAttribute, the player's bound.
 
 /// The last entry of a matchmaking reply that has a name and five attributes.
 std::optional<DragonData> PickOpponent(const Json& reply);

@@ -1,5 +1,7 @@
 #include "arena/match/UIMatching.h"
 
+#include <algorithm>
+
 #include "arena/battle/UIBattle.h"
 #include "arena/match/ItemMatchDragon.h"
 #include "arena/match/Opponents.h"
@@ -121,7 +123,8 @@ void UIMatching::Present(const DragonData& opponent) {
 }
 
 void UIMatching::OpenBattle(const DragonData& opponent) {
-    --Player().PKCount;
+    // The login's merge may have taken the day's last battle while the match was made.
+    Player().PKCount = std::max(Player().PKCount - 1, 0);
     UIController::Instance().OpenPanel<UIBattle>(UIPanelType::UIBattle, UIType::Main).SetData(opponent);
     DoCloseUI();
 }

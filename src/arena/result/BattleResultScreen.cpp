@@ -11,6 +11,7 @@
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/util/SDKCustomEventName.h"
 #include "framework/util/Utility.h"
 #include "server/Network.h"
@@ -34,8 +35,8 @@ void UploadScore() {
 }
 
 void Settle(const BattleOutcome& outcome, int multiple) {
-    Player().coin += outcome.coin * multiple;
-    Player().pkScore += outcome.pkScore * multiple;
+    AddUpTo(Player().coin, outcome.coin * multiple, kMostTotal);
+    AddUpTo(Player().pkScore, outcome.pkScore * multiple, kMostTotal);
     UploadScore();
     if (outcome.isVictory) Player().isFinishGuide = true;
     GameManager::instance().SavaData();

@@ -4,6 +4,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -103,6 +104,19 @@ T FromJson(const Json& json, MissingFields missing = MissingFields::KeepDefault)
         for (const auto& item : json) items.push_back(FromJson<typename T::value_type>(item, missing));
         return items;
     }
+}
+
+/// Reads a stored record, which must hold every field but those in `laterFields`: fields that the record gained after
+/// copies of it were first stored, which such a copy lacks and which then take their defaults.
+template <Record T>
+T FromStoredJson(Json json, std::span<const char* const> laterFields) {
+    if (json.is_object()) {
+        const Json defaults = ToJson(T{});
+        for (const char* name : laterFields) {
+            if (!json.contains(name)) json[name] = defaults[name];
+        }
+    }
+    return FromJson<T>(json, MissingFields::Reject);
 }
 
 }  // namespace tilewyrm

@@ -9,6 +9,7 @@
 #include "framework/manager/Banner.h"
 #include "framework/manager/GameManager.h"
 #include "framework/manager/GetSDKinfo.h"
+#include "framework/record/CloudCopy.h"
 #include "framework/record/DataManager.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
@@ -114,7 +115,7 @@ void GameManager::SetServer() {
 
 void GameManager::GetData() {
     const auto onReply = [this](bool ok, const Json& reply, std::optional<NetWorkPlayData> copy) {
-        if (!ok || (copy && copy->AttributesNums.size() != kAttributeCount)) {
+        if (!ok) {
             Log::Info("get data fail ..." + MaskedText(reply));
             RetryLater([this] { SetServer(); });
         } else if (copy) {
@@ -127,7 +128,7 @@ void GameManager::GetData() {
             SetBuildData();
         }
     };
-    Network::instance().LoadData<NetWorkPlayData>(WhileAlive(this, onReply));
+    Network::instance().LoadData<NetWorkPlayData>(ReadCloudCopy, WhileAlive(this, onReply));
 }
 
 void GameManager::Merge(NetWorkPlayData copy) {

@@ -4,7 +4,8 @@
 
 namespace tilewyrm {
 
-/// The cloud copy of the player record: the progress, without the device's settings.
+/// The cloud copy of the player record: the progress, without the device's settings. Copies that the server holds
+/// lack any field added here later, so such a field goes on the list of later fields in CloudCopy.cpp.
 struct NetWorkPlayData {
     std::string user_name;
     int user_icon = 1;

@@ -9,6 +9,7 @@
 #include "engine/core/Record.h"
 #include "framework/record/DataManager.h"
 #include "framework/record/InformationManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/util/Utility.h"
 
 namespace tilewyrm {
@@ -55,16 +56,9 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
 
     std::optional<Json> save = ParseCbor(body);
     if (!save || !save->is_object() || (*save)["type"] != kTypeName) return std::nullopt;
-    Json& fields = (*save)["fields"];
-    if (fields.is_object()) {
-        const Json defaults = ToJson(PlayerData{});
-        for (const char* name : kLaterFields) {
-            if (!fields.contains(name)) fields[name] = defaults[name];
-        }
-    }
     try {
-        auto record = FromJson<PlayerData>(fields, MissingFields::Reject);
-        if (record.AttributesNums.size() != kAttributeCount) return std::nullopt;
+        auto record = FromStoredJson<PlayerData>((*save)["fields"], kLaterFields);
+        if (!IsWithinBounds(record)) return std::nullopt;
         return record;
     } catch (const Error&) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/record/PlayerData.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/util/Durations.h"
 
 namespace tilewyrm {
@@ -60,11 +61,11 @@ void GrantReward(PlayerData& record, const Reward& reward) {
 }
 
 void GrantReward(PlayerData& record, const Reward& reward, int64_t now) {
-    record.coin += reward.coins;
-    record.rations += reward.rations;
-    record.backPropCount += reward.undoProps;
-    record.tipsPropCount += reward.hintProps;
-    record.refshPropCount += reward.shuffleProps;
+    AddUpTo(record.coin, reward.coins, kMostTotal);
+    AddUpTo(record.rations, reward.rations, kMostTotal);
+    AddUpTo(record.backPropCount, reward.undoProps, kMostProps);
+    AddUpTo(record.tipsPropCount, reward.hintProps, kMostProps);
+    AddUpTo(record.refshPropCount, reward.shuffleProps, kMostProps);
     record.isVip |= reward.removesAds;
     if (reward.unlimitedHours > 0) {
         record.freeTime += static_cast<float>(reward.unlimitedHours * kHour);

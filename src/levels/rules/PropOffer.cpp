@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "framework/record/RecordBounds.h"
+
 namespace tilewyrm {
 namespace {
 
@@ -21,13 +23,13 @@ const PropOffer* PropOffer::Of(int kind) {
 bool PropOffer::Buy(PlayerData& record) const {
     if (record.coin < price) return false;
     record.coin -= price;
-    ++(record.*count);
+    AddUpTo(record.*count, 1, kMostProps);
     return true;
 }
 
 void PropOffer::GrantAd(PlayerData& record) const {
     record.*adsLeft = std::max(0, record.*adsLeft - 1);
-    ++(record.*count);
+    AddUpTo(record.*count, 1, kMostProps);
 }
 
 }  // namespace tilewyrm

@@ -1,6 +1,7 @@
 #include "levels/rules/WinRules.h"
 
 #include "framework/record/PlayerData.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/rules/Lives.h"
 
 namespace tilewyrm {
@@ -15,7 +16,7 @@ constexpr int kOrganicRatingLevel = 15;
 
 void SettleWin(PlayerData& record) {
     if (!HasUnlimitedLives(record)) AddLife(record);
-    ++record.curLevel;
+    AddUpTo(record.curLevel, 1, kMostLevel);
 }
 
 int WinProgress(int passedLevel) {

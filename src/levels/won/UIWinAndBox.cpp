@@ -14,6 +14,7 @@
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/record/SaveFile.h"
 #include "framework/util/Utility.h"
 #include "levels/rules/WinRules.h"
@@ -130,7 +131,7 @@ void UIWinAndBox::PointCoutinue() {
 
 Action UIWinAndBox::TripleReward() const {
     return [] {
-        Player().coin += kTripleCoins;
+        AddUpTo(Player().coin, kTripleCoins, kMostTotal);
         OrbenoApp::CustomEvent("earn_virtual_currency", std::to_string(kTripleCoins));
         OrbenoApp::CustomEvent("earn_virtual_clothing", std::to_string(kTripleClothing));
         EventManager::SendMsg();

@@ -1,10 +1,12 @@
 #include "server/client/Download.h"
 
-#include <fstream>
-
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/net/HttpClient.h"
 #include "server/Network.h"
+#include "server/client/SafePath.h"
 #include "server/client/WebRequestCert.h"
 
 namespace tilewyrm::OrbenoFW {
@@ -25,14 +27,11 @@ std::optional<int64_t> ContentLength(const HttpTransfer& transfer) {
 }
 
 /// A file on its way to `total` bytes. It writes at its own position rather than at the end, so that two downloads of
-/// one file cannot double its bytes.
+/// one file cannot double its bytes. It follows no link, since its name comes from outside.
 class PartialFile {
 public:
-    PartialFile(fs::path file, int64_t total) : path(std::move(file)), total(total) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::app).close();
-        size = static_cast<int64_t>(fs::file_size(path));
-        stream.open(path, std::ios::in | std::ios::out | std::ios::binary);
+    PartialFile(const fs::path& path, int64_t total)
+        : file(OpenBelow(SafeFolder(), path)), total(total), size(file.Size()) {
         if (size > total) StartAfresh();
     }
 
@@ -52,22 +51,35 @@ public:
 
     bool Write(const std::string& bytes) {
         if (std::ssize(bytes) > total - size) return false;
-        if (!stream.seekp(size).write(bytes.data(), std::ssize(bytes)).flush()) return false;
+        try {
+            file.WriteAt(size, bytes);
+        } catch (const Error&) {
+            return false;
+        }
         size += std::ssize(bytes);
         return true;
     }
 
 private:
     void StartAfresh() {
-        fs::resize_file(path, 0);
+        file.Resize(0);
         size = 0;
     }
 
-    fs::path path;
-    std::fstream stream;
+    OpenFile file;
     int64_t total;
-    int64_t size = 0;
+    int64_t size;
 };
+
+/// The partial file, or nothing when it cannot be opened safely.
+std::optional<PartialFile> OpenPartial(const fs::path& path, int64_t total) {
+    try {
+        return std::make_optional<PartialFile>(path, total);
+    } catch (const Error& error) {
+        Log::Warning(error.what());
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -77,7 +89,9 @@ Routine Download(std::string url, fs::path path, std::function<void(int64_t, int
     const auto total = head->Failed() ? std::nullopt : ContentLength(*head);
     if (!total) co_return;
 
-    PartialFile file(std::move(path), *total);
+    auto partial = OpenPartial(path, *total);
+    if (!partial) co_return;
+    PartialFile& file = *partial;
     if (!file.Complete()) {
         HttpRequest request = RequestFor(HttpMethod::Get, url);
         request.range = fmt::format("{}-{}", file.Size(), *total);

@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "server/client/Download.h"
 #include "server/client/Reply.h"
@@ -55,11 +56,13 @@ void Network::DownloadUpdate(const std::vector<UpdateList>& list,
         const auto onProgress = [=, this](int64_t downloaded, int64_t total) {
             const bool finished = downloaded >= total;
             // A second update that runs alongside may have put the file in place already.
-            if (finished && !fs::exists(*file)) fs::rename(partial, *file);
+            if (finished && !fs::exists(*file)) RenameBelow(SafeFolder(), partial, *file);
             callback({index + 1, count, list[index].abname, downloaded, total});
             if (finished) DownloadUpdate(list, callback, index + 1);
         };
-        DownloadFile(Config::staticUrl() + Url::EscapePath(file->filename().string()), partial, onProgress);
+        // The partial file lies beside a file that passed the checks; one that a link stands for is made anew.
+        GetOrbFW().StartRoutine(
+            Download(Config::staticUrl() + Url::EscapePath(file->filename().string()), partial, onProgress));
         return;
     }
     callback({.index = count, .FileCount = count, .ABName = list.empty() ? "" : list.back().abname});

@@ -38,19 +38,40 @@ bool IsGameEntry(const fs::path& entry) {
     return std::ranges::find(kGameFolders, name) != kGameFolders.end();
 }
 
+/// Whether a symbolic link, dangling or not, stands anywhere from the folder down to the file.
+bool HasLink(const fs::path& folder, const fs::path& inside) {
+    fs::path at = folder;
+    for (const fs::path& step : inside) {
+        at /= step;
+        const fs::file_status status = fs::symlink_status(at);
+        if (fs::is_symlink(status)) return true;
+        if (!fs::exists(status)) return false;
+    }
+    return false;
+}
+
 }  // namespace
+
+fs::path SafeFolder() {
+    return fs::weakly_canonical(fs::absolute(Engine::Config().dataFolder));
+}
 
 std::optional<fs::path> SafePath(const fs::path& name) {
     if (!name.has_filename() || name.native().find('\0') != std::string::npos) return std::nullopt;
     try {
-        // Resolved first, so that neither ".." nor a symbolic link hides where the name ends up.
-        const fs::path folder = fs::weakly_canonical(fs::absolute(Engine::Config().dataFolder));
-        const fs::path file = fs::weakly_canonical(folder / name);
-        const fs::path inside = file.lexically_relative(folder);
-        if (inside.empty() || inside == "." || *inside.begin() == ".." || IsGameEntry(*inside.begin())) {
+        // Read by its words alone, so that a ".." cannot climb out of the folder through a link; links are refused.
+        const fs::path folder = SafeFolder();
+        fs::path inside = (folder / name).lexically_normal().lexically_relative(folder);
+        if (name.is_absolute() && !inside.empty() && *inside.begin() == "..") {
+            // The caller may name the folder as it was given rather than resolved.
+            const fs::path given = fs::absolute(Engine::Config().dataFolder).lexically_normal();
+            inside = name.lexically_normal().lexically_relative(given);
+        }
+        if (inside.empty() || inside == "." || *inside.begin() == ".." || IsGameEntry(*inside.begin()) ||
+            HasLink(folder, inside)) {
             return std::nullopt;
         }
-        return file;
+        return folder / inside;
     } catch (const fs::filesystem_error&) {
         return std::nullopt;
     }

@@ -1,0 +1,23 @@
+#include "framework/record/CloudCopy.h"
+
+#include <array>
+
+#include "engine/core/Record.h"
+#include "framework/record/RecordBounds.h"
+
+namespace tilewyrm {
+namespace {
+
+/// Fields that the copy gained after copies were first uploaded. A copy without them is whole and takes their
+/// defaults; every other field must be there.
+constexpr std::array<const char*, 0> kLaterFields = {};
+
+}  // namespace
+
+NetWorkPlayData ReadCloudCopy(const Json& stored) {
+    auto copy = FromStoredJson<NetWorkPlayData>(stored, kLaterFields);
+    if (!IsWithinBounds(copy)) throw Error("the cloud copy holds a count that play cannot make");
+    return copy;
+}
+
+}  // namespace tilewyrm

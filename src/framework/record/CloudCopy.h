@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/JsonFwd.h"
+#include "framework/record/NetWorkPlayData.h"
+
+namespace tilewyrm {
+
+/// Reads the cloud copy that the server holds, by the local save's rule: every field that the game has always written
+/// must be there, with a count that play can make. Throws an Error that names what is wrong, so that the login takes
+/// the copy for a damaged one, loads it again and overwrites nothing.
+NetWorkPlayData ReadCloudCopy(const Json& stored);
+
+}  // namespace tilewyrm
