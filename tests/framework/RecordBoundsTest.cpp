@@ -12,6 +12,7 @@
 #include "framework/record/CloudCopy.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
+#include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
 #include "levels/rules/PropOffer.h"
 #include "levels/rules/WinRules.h"
@@ -57,9 +58,28 @@ TEST(RecordBounds, AtEveryBoundTheSaveAndTheCloudCopyAreRead) {
     EXPECT_EQ(DecodeSave(EncodeSave(record)), record);
     EXPECT_EQ(ReadCloudCopy(ToJson(CopyOf(record))), CopyOf(record));
     EXPECT_EQ(ReadCloudCopy(ToJson(NetWorkPlayData{})), NetWorkPlayData{});
+    PlayerData held = record;
+    HoldWithinBounds(held);
+    EXPECT_EQ(held, record);
 }
 
-TEST(RecordBounds, ACountThatPlayCannotMakeSpoilsTheSaveAndTheCloudCopy) {
+TEST(RecordBounds, ASaveIsHeldToTheNearestBound) {
+    PlayerData record{.coin = -9'223'372'036'854'775'779, .physical = 9, .curLevel = 0, .PKCount = -1};
+    record.AttributesNums = {9'223'372'036'854'775'807, -3, 10, 1, 1};
+    record.backPropCount = 2'000'000'000;
+    HoldWithinBounds(record);
+    EXPECT_EQ(record.coin, 0);
+    EXPECT_EQ(record.physical, kMaxLives);
+    EXPECT_EQ(record.curLevel, 1);
+    EXPECT_EQ(record.PKCount, 0);
+    EXPECT_EQ(record.backPropCount, kMostProps);
+    EXPECT_THAT(record.AttributesNums, testing::ElementsAre(kMostAttribute, 0, 10, 1, 1));
+    // A save whose dragon lacks attributes is damaged, not held.
+    record.AttributesNums = {1, 2};
+    EXPECT_EQ(DecodeSave(EncodeSave(record)), std::nullopt);
+}
+
+TEST(RecordBounds, ACountThatPlayCannotMakeSpoilsTheCloudCopyAndIsHeldToItsBoundInTheSave) {
     const struct {
         const char* field;      // in the save
         const char* copyField;  // in the cloud copy
@@ -92,7 +112,16 @@ TEST(RecordBounds, ACountThatPlayCannotMakeSpoilsTheSaveAndTheCloudCopy) {
         SCOPED_TRACE(fmt::format("{} {}", field, value.dump()));
         Json changedSave = save;
         changedSave[field] = value;
-        EXPECT_EQ(DecodeSave(EncodeSave(FromJson<PlayerData>(changedSave))), std::nullopt);
+        // The player's own progress stands, with the count at the nearest bound.
+        const std::optional<PlayerData> read = DecodeSave(EncodeSave(FromJson<PlayerData>(changedSave)));
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(IsWithinBounds(*read));
+        PlayerData held = FromJson<PlayerData>(changedSave);
+        HoldWithinBounds(held);
+        EXPECT_EQ(*read, held);
+        if (std::string_view(field) != "coin") {
+            EXPECT_EQ(read->coin, 100);
+        }
         Json changedCopy = copy;
         changedCopy[copyField] = value;
         EXPECT_THROW(ReadCloudCopy(changedCopy), Error);

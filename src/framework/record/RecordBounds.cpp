@@ -18,6 +18,11 @@ bool IsSoundDragon(const AttributeList& attributes, int64_t combatPower) {
            std::ranges::all_of(attributes, [](int64_t value) { return AllWithin({value}, 0, kMostAttribute); });
 }
 
+template <class Count>
+void HoldAll(std::initializer_list<Count*> counts, int64_t least, int64_t most) {
+    for (Count* count : counts) *count = static_cast<Count>(std::clamp<int64_t>(*count, least, most));
+}
+
 }  // namespace
 
 bool IsWithinBounds(const PlayerData& record) {
@@ -40,6 +45,19 @@ bool IsWithinBounds(const NetWorkPlayData& copy) {
            AllWithin({copy.pkCount, copy.PKCountAdsAdd, copy.PKCountBuyAdd, copy.SendScoreCount, copy.limitBackAds,
                       copy.limitRefshAds, copy.limitTipsAds, copy.dailyFreeCoinTimes, copy.dailyFreeRationsTimes},
                      0, kMostDailyAllowance);
+}
+
+void HoldWithinBounds(PlayerData& record) {
+    HoldAll({&record.curLevel}, 1, kMostLevel);
+    HoldAll({&record.physical}, 0, kMaxLives);
+    HoldAll({&record.coin, &record.rations, &record.pkScore, &record.FeedCount, &record.battleCount}, 0, kMostTotal);
+    HoldAll({&record.backPropCount, &record.refshPropCount, &record.tipsPropCount}, 0, kMostProps);
+    HoldAll({&record.combatPower}, 0, kMostCombatPower);
+    for (int64_t& value : record.AttributesNums) value = std::clamp<int64_t>(value, 0, kMostAttribute);
+    HoldAll({&record.PKCount, &record.PKCountAdsAdd, &record.PKCountBuyAdd, &record.SendScoreCount,
+             &record.limitBackAds, &record.limitRefshAds, &record.limitTipsAds, &record.dailyFreeCoinTimes,
+             &record.dailyFreeRationsTimes, &record.lookAdsToPhysical},
+            0, kMostDailyAllowance);
 }
 
 }  // namespace tilewyrm

@@ -7,9 +7,11 @@
 #include "framework/record/NetWorkPlayData.h"
 
 // How far the player's counts go, in one place. Play never takes a count past its bound: its sums stop there, so none
-// of them can overflow. A local save or a cloud copy with a count below 0 or above its bound was not made by play, and
-// is refused as a damaged one is. So the live record always lies within the bounds, and every save and upload made
-// from it is one that the game reads back. The bounds lie far beyond what any player reaches.
+// of them can overflow. A cloud copy with a count below 0 or above its bound was not made by play, and is refused as a
+// damaged one is. A local save with such a count was written by an older game that took such a copy in; it is this
+// player's own progress, so its counts are held to the bounds rather than the whole save lost. So the live record
+// always lies within the bounds, and every save and upload made from it is one that the game reads back. The bounds
+// lie far beyond what any player reaches.
 
 namespace tilewyrm {
 
@@ -36,5 +38,8 @@ void AddUpTo(Count& count, std::type_identity_t<Count> gain, std::type_identity_
 /// Whether every count of the record lies within its bounds, and the dragon has its five attributes.
 bool IsWithinBounds(const PlayerData& record);
 bool IsWithinBounds(const NetWorkPlayData& copy);
+
+/// Moves each count of the record that lies outside its bounds to the nearest bound. The attributes must be five.
+void HoldWithinBounds(PlayerData& record);
 
 }  // namespace tilewyrm

@@ -58,7 +58,11 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
     if (!save || !save->is_object() || (*save)["type"] != kTypeName) return std::nullopt;
     try {
         auto record = FromStoredJson<PlayerData>((*save)["fields"], kLaterFields);
-        if (!IsWithinBounds(record)) return std::nullopt;
+        if (record.AttributesNums.size() != kAttributeCount) return std::nullopt;
+        if (!IsWithinBounds(record)) {
+            Log::Warning("the save holds counts beyond what play makes, and they are held to the bounds");
+            HoldWithinBounds(record);
+        }
         return record;
     } catch (const Error&) {
         return std::nullopt;
