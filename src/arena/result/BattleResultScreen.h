@@ -24,7 +24,7 @@ struct BattleOutcome {
 /// the battle.
 class BattleResultScreen : public UIBase {
 public:
-    /// Does nothing when this battle has paid.
+    /// Does nothing once this battle has been taken.
     void GetReward(int multiple) { Payment(multiple)(); }
 
     void Refresh() override;
