@@ -38,7 +38,8 @@ constexpr int kMostRacingMicroseconds = 20000;
 
 const std::string kOverlayOk = "SdkOverlay/btnOk";
 
-enum class Road { Level, Arena };
+/// A level, a battle of the arena, or the battle that ends the tutorial.
+enum class Road { Level, Arena, Tutorial };
 enum class Ending { Kill, Quit };
 
 class ResultScreenKillTest;
@@ -91,9 +92,10 @@ protected:
     void Prepare(Road road) {
         Start();
         LogIn();
-        for (const auto& [field, value] : {std::pair<const char*, int64_t>{"isFinishGuide", 1},
+        const int level = road == Road::Level ? kLevel : road == Road::Arena ? kArenaLevel : 1;
+        for (const auto& [field, value] : {std::pair<const char*, int64_t>{"isFinishGuide", road != Road::Tutorial},
                                            {"isAppReviewed", 1},
-                                           {"curLevel", road == Road::Level ? kLevel : kArenaLevel},
+                                           {"curLevel", level},
                                            {"coin", kCoins},
                                            {"rations", kRations},
                                            {"refshPropCount", kShuffles},
@@ -113,6 +115,11 @@ protected:
             Tap("UILevelEntry/BG/Bottom/btnStart");
             for (const int slot : LevelPlayer::WinningTaps()) LevelPlayer::TapTile(*driver, slot);
             if (waitForIt) WaitForScreen("UIWinAndBox");
+        } else if (road == Road::Tutorial) {
+            Tap("UILevelEntry/BG/Bottom/btnFeed");
+            WaitFor("UILevelEntry/BG/Bottom/btnFight");
+            Tap("UILevelEntry/BG/Bottom/btnFight");
+            WaitForScreen("UIBattleVictory");
         } else {
             OpenTab("Dragon");
             Tap("UIDragon/BG/Bottom/TrsBtnGroup/btnFight");
@@ -167,10 +174,13 @@ protected:
     /// Gives how many wins the record holds, 0 or 1, each with all of its pay. A login takes the cloud copy of equal
     /// level, which lacks the battle and its pay together when the game ended before the upload that followed the
     /// result; so a battle may be undone after a start, but never paid without being spent, or spent without its pay.
+    /// The tutorial's battle is spent by nothing, and finishes the tutorial, which no cloud copy undoes.
     int64_t ExpectPaidOnce(const PlayerData& record, const Moment& moment, bool started) {
         const bool level = moment.road == Road::Level;
-        const int64_t won = level ? record.curLevel - kLevel : record.battleCount - kBattlesFought;
-        if (moment.racesTheResult || (started && !level)) {
+        const int64_t won = level                           ? record.curLevel - kLevel
+                            : moment.road == Road::Tutorial ? int64_t{record.isFinishGuide}
+                                                            : record.battleCount - kBattlesFought;
+        if (moment.racesTheResult || (started && moment.road == Road::Arena)) {
             EXPECT_THAT(won, testing::AnyOf(0, 1));
         } else {
             EXPECT_EQ(won, 1);
@@ -180,7 +190,7 @@ protected:
             EXPECT_EQ(record.rations, kRations + won);
             EXPECT_EQ(record.refshPropCount, kShuffles + won * 3);
         } else {
-            EXPECT_EQ(record.PKCount, kBattlesLeft - won);
+            EXPECT_EQ(record.PKCount, kBattlesLeft - (moment.road == Road::Arena ? won : 0));
             EXPECT_EQ(record.pkScore, kPkScore + won * moment.coins / 2);
         }
         return won;
@@ -247,6 +257,13 @@ const Moment kMoments[] = {
          test.Wait(1);
      },
      3 * 40},
+    {"the tutorial's victory has just shown", Road::Tutorial, [](ResultScreenKillTest&) {}, 40},
+    {"the tutorial's victory has been taken", Road::Tutorial,
+     [](ResultScreenKillTest& test) {
+         test.Wait(0.4);
+         test.Tap("UIBattleVictory/BG/btnOK");
+     },
+     40},
     {"No thanks' ad", Road::Arena,
      [](ResultScreenKillTest& test) {
          test.Wait(0.4);
