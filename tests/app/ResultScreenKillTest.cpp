@@ -19,7 +19,7 @@ namespace {
 // exactly once, from the moment its result screen shows: the next level or the spent battle never without its pay.
 // Only an extra whose ad the player has not seen yet may be missing.
 
-/// The record as each game begins. Level 6 pays a chest of three shuffle props; leaving level 7 shows an ad.
+/// The record as each game begins. Level 6 pays a chest of three shuffle props, and leaving its won screen shows an ad.
 constexpr int kLevel = 6;
 constexpr int kArenaLevel = 3;
 constexpr int64_t kCoins = 100;
@@ -31,7 +31,7 @@ constexpr int64_t kBattlesFought = 3;
 
 /// Far more than any of the moments below takes, in game time.
 constexpr int kMostFrames = 60 * 30;
-/// A kill comes this long after the moment, while the game runs on at some ten frames a millisecond.
+/// A kill comes up to this long after the moment, while the game runs on, several frames a millisecond.
 constexpr int kMostJitterMicroseconds = 3000;
 /// Long enough for the last triple to vanish.
 constexpr int kMostRacingMicroseconds = 20000;
@@ -140,7 +140,8 @@ protected:
             _exit(0);
         }
         for (;;) driver->RunFrames(1);
-    } catch (...) {
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "the game stopped short of {}: {}\n", moment.name, error.what());
         _exit(1);
     }
 
