@@ -112,18 +112,18 @@ TEST_F(BattleScreenTest, EachWayOutShowsItsAdAndPaysItsShare) {
         Win();
         Tap("UIBattleVictory/BG/" + button);
         EXPECT_THAT(SdkCalls(), Contains(HasSubstr(ad)));
-        EXPECT_EQ(Earnings(), Earned(0, 0));
+        EXPECT_EQ(Earnings(), Earned(40, 20)) << "the single reward is paid as the screen opens";
         Tap("SdkOverlay/btnOk");
         EXPECT_EQ(Earnings(), earned) << button;
     }
 }
 
-TEST_F(BattleScreenTest, AnAdLeftEarlyPaysNothingAndLeavesTheOtherButtons) {
+TEST_F(BattleScreenTest, AnAdLeftEarlyPaysNoExtraAndLeavesTheOtherButtons) {
     StartAtLevel(3);
     Win();
     Tap("UIBattleVictory/BG/btnClaim");
     Tap("SdkOverlay/btnCancel");
-    EXPECT_EQ(Earnings(), Earned(0, 0));
+    EXPECT_EQ(Earnings(), Earned(40, 20));
     Tap("UIBattleVictory/BG/txtNoThanks");
     Tap("SdkOverlay/btnOk");
     EXPECT_EQ(Earnings(), Earned(40, 20));
@@ -147,7 +147,7 @@ TEST_F(BattleScreenTest, ALateAdRewardBelongsToItsOwnBattle) {
     ui.GetUI<UIBattleVictory>(UIPanelType::UIBattleVictory)->GetReward(1);
     Win();
     Tap("SdkOverlay/btnOk");
-    EXPECT_EQ(Earnings(), Earned(40, 20)) << "the first battle has paid, and the second is not claimed yet";
+    EXPECT_EQ(Earnings(), Earned(80, 40)) << "the first battle has paid, and the second is not claimed yet";
 
     Tap("UIBattleVictory/BG/btnClaim");
     ui.RemoveAllPanel();

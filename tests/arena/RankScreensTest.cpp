@@ -156,7 +156,7 @@ TEST_F(SharedServerTest, TwoPlayersMeetAndTheWeeksWinnerIsPaidOnce) {
     Do("tap UILastReward/bg/Btn/btnClaim");  // It is still closing.
     const auto expectPaidOnce = [] {
         const PlayerData& ann = Player();
-        EXPECT_EQ(ann.coin, 40 + 1000);
+        EXPECT_EQ(ann.coin, 40 + 20 + 1000);
         EXPECT_THAT((std::array{ann.backPropCount, ann.tipsPropCount, ann.refshPropCount}), testing::Each(1 + 12));
         EXPECT_NEAR(ann.freeTime, 6 * kHour, 30);
         EXPECT_EQ(GameManager::instance().user_NetWorkPlayData->IsRewardRankPk, 0);

@@ -105,6 +105,41 @@ TEST_F(SaveFileTest, UnreadableSavesAreSetAsideBeforeANewRecordTakesTheirPlace) 
     EXPECT_EQ(Content("Data.txt.damaged2"), "second");
 }
 
+// A damaged file system may report any size. Neither file may make the load throw, and a record that can be read is
+// never replaced by a new player's.
+TEST_F(SaveFileTest, AFileTooLargeForASaveIsDamagedAndTheOtherIsRead) {
+    const auto huge = [this](const char* file) {
+        data.Write(file, "");
+        std::filesystem::resize_file(data.Path() / file, uintmax_t{1} << 40);
+    };
+    const struct {
+        bool hugeMain, hugeBackup, found;
+    } cases[] = {{true, false, true}, {false, true, true}, {true, true, false}};
+    for (const auto& [hugeMain, hugeBackup, found] : cases) {
+        SCOPED_TRACE(fmt::format("main {}, backup {}", hugeMain ? "huge" : "sound", hugeBackup ? "huge" : "sound"));
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove(entry);
+        if (hugeMain) huge("Data.txt");
+        if (!hugeMain) data.Write("Data.txt", EncodeSave(kVeteran));
+        if (hugeBackup) huge("Databak.txt");
+        if (!hugeBackup) data.Write("Databak.txt", EncodeSave(kVeteran));
+        Player() = {};
+
+        bool loaded = false;
+        ASSERT_NO_THROW(loaded = LoadOrCreateSave());
+        EXPECT_EQ(loaded, found);
+        EXPECT_EQ(Player(), found ? kVeteran : PlayerData{});
+        SaveLocally();
+        Restart();
+        Player() = {};
+        EXPECT_EQ(LoadOrCreateSave(), true);
+        EXPECT_EQ(Player(), found ? kVeteran : PlayerData{}) << "at the next start";
+        if (!found) {
+            EXPECT_TRUE(exists(data.Path() / "Data.txt.damaged"));
+            EXPECT_TRUE(exists(data.Path() / "Databak.txt.damaged")) << "kept for a rescue by hand";
+        }
+    }
+}
+
 TEST_F(SaveFileTest, AFailedSaveFreesTheCacheAndLeavesTheOldFileWhole) {
     data.Write("Data.txt", EncodeSave(kVeteran));
     data.Write("adc3/deep/cached", "x");

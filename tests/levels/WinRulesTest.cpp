@@ -47,6 +47,18 @@ TEST(WinRules, GivesBackOnlyALifeThatTheLevelCost) {
     }
 }
 
+TEST(WinRules, TheNextLevelComesWithAllThatTheWinPays) {
+    PlayerData record{.coin = 5, .curLevel = 6, .RemberCurMil = 1000};
+    SettleWin(record, RewardOf(*ChestOfLevel(6)));
+    EXPECT_EQ(record.curLevel, 7);
+    EXPECT_EQ(record.coin, 5 + 20);
+    EXPECT_EQ(record.rations, 20 + 1);
+    EXPECT_EQ(record.refshPropCount, 1 + 3);
+    SettleWin(record, RewardOf(*ChestOfLevel(4)));
+    EXPECT_EQ(record.coin, 5 + 40);
+    EXPECT_EQ(record.endfreeTime, 1000 + 1800);
+}
+
 TEST(WinRules, AsksForARatingOnceAndLaterOfOrganicPlayers) {
     for (int level = 1; level < 20; ++level) {
         EXPECT_EQ(IsRatingDue({.curLevel = level}, false), level == 5);

@@ -37,7 +37,7 @@ protected:
 TEST_F(WonScreenTest, TheFirstWinRefundsItsLifeAndLeadsStraightOn) {
     WinAndSeeButtons(1);
     EXPECT_EQ(Player().physical, 5);
-    EXPECT_EQ(Player().coin, 0);
+    EXPECT_EQ(Player().coin, 20) << "the win is paid as the screen opens";
     EXPECT_FALSE(LevelCtroller::Instance().timeBool);
     EXPECT_EQ(TextOf("UIWinAndBox/Empty/progress/txtProgress"), "1/2");
     EXPECT_FALSE(Shown(kHome));
@@ -96,7 +96,7 @@ TEST_F(WonScreenTest, IsLeftOnceHoweverOftenItsButtonsAreTappedBehindTheAd) {
     Screen().UseContinuebtn();
     Screen().UseToHome(false);
     WaitFor("SdkOverlay/btnOk");
-    EXPECT_EQ(Player().coin, 0);
+    EXPECT_EQ(Player().coin, 20);
 
     Tap("SdkOverlay/btnOk");
     EXPECT_THAT(Screens(), ElementsAre("UILevel"));
@@ -146,7 +146,7 @@ TEST_F(WonScreenTest, ItsSpareChestGrantsNothingAndItsTripleAdPays) {
     WaitFor("SdkOverlay/btnOk");
     Tap("SdkOverlay/btnOk");
     EXPECT_EQ(Screens().back(), "UIReceiveRewards");
-    EXPECT_EQ(Player().coin, 30);
+    EXPECT_EQ(Player().coin, 20 + 30);
 }
 
 }  // namespace

@@ -34,11 +34,16 @@ void UploadScore() {
     });
 }
 
+/// Pays `shares` of the battle's reward.
+void Pay(const BattleOutcome& outcome, int shares) {
+    AddUpTo(Player().coin, outcome.coin * shares, kMostTotal);
+    AddUpTo(Player().pkScore, outcome.pkScore * shares, kMostTotal);
+}
+
+/// Ends the battle, whose single reward the opening of the screen has paid, with the rest of `multiple`.
 void Settle(const BattleOutcome& outcome, int multiple) {
-    AddUpTo(Player().coin, outcome.coin * multiple, kMostTotal);
-    AddUpTo(Player().pkScore, outcome.pkScore * multiple, kMostTotal);
+    Pay(outcome, multiple - 1);
     UploadScore();
-    if (outcome.isVictory) Player().isFinishGuide = true;
     GameManager::instance().SavaData();
 
     auto& ui = UIController::Instance();
@@ -68,8 +73,13 @@ void BattleResultScreen::OnOpenUI() {
     txtRewardNum2->SetText(fmt::format("X{}", outcome.coin));
 }
 
+// Each opening shows a battle that has just ended, and pays it at once: the save that holds the battle spent holds its
+// pay too, whenever the game ends after it.
 void BattleResultScreen::UIInit() {
     paid = std::make_shared<bool>(false);
+    Pay(outcome, 1);
+    if (outcome.isVictory) Player().isFinishGuide = true;
+    GameManager::instance().SavaData();
     Refresh();
 }
 

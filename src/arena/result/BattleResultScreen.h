@@ -19,11 +19,12 @@ struct BattleOutcome {
     bool isVictory;
 };
 
-/// The body of the two result screens. The player takes the reward once, or threefold after an ad; whichever comes
-/// first pays, posts the new score and ends the battle.
+/// The body of the two result screens. The single reward is paid and saved as the screen opens; the player then
+/// takes it as it is, or threefold after an ad. Whichever comes first pays what is left, posts the new score and ends
+/// the battle.
 class BattleResultScreen : public UIBase {
 public:
-    /// Does nothing when this battle has paid.
+    /// Does nothing once this battle has been taken.
     void GetReward(int multiple) { Payment(multiple)(); }
 
     void Refresh() override;

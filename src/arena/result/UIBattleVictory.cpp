@@ -22,8 +22,9 @@ void UIBattleVictory::OnOpenUI() {
 }
 
 void UIBattleVictory::UIInit() {
-    BattleResultScreen::UIInit();
+    // The opening finishes the tutorial, whose last battle this was.
     const bool inTutorial = !Player().isFinishGuide;
+    BattleResultScreen::UIInit();
     btnClaim->SetActive(!inTutorial);
     btnNoThanks->SetActive(!inTutorial);
     btnOK->SetActive(inTutorial);

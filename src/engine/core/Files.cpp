@@ -150,10 +150,10 @@ void RenameBelow(const fs::path& folder, const fs::path& from, const fs::path& t
     }
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t maxSize) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
+    if (error || size > maxSize) return std::nullopt;
     std::string bytes(size, '\0');
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;

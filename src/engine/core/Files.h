@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@ namespace tilewyrm {
 
 enum class FileAccess { Everyone, OwnerOnly };
 
-/// The bytes of a regular file, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// The bytes of a regular file, or nothing when it is missing, cannot be read or is larger than `maxSize`.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::uintmax_t maxSize = std::numeric_limits<std::uintmax_t>::max());
 
 /// Writes a temporary file, syncs it and renames it over `file`, so that a crash or a full disk leaves the old
 /// content whole. Throws an Error that names the file.

@@ -78,7 +78,10 @@ bool LoadOrCreateSave() {
         Player() = std::move(*record);
         return true;
     }
+    // Neither file could be read. Both stay for a rescue by hand, since the new record would overwrite the backup at
+    // the next start.
     SetAside(InformationManager::SavePath() + Utility::txtSuffix);
+    SetAside(InformationManager::SavePath() + Utility::bakSuffix);
     SaveLocally();
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 #include "framework/record/PlayerData.h"
 
 namespace tilewyrm {
+
+/// No save comes near this: a record is some 1 KB, and even a name as large as the server takes keeps it below 2 MB.
+/// A larger file is damage, as a broken file system may report any size.
+inline constexpr size_t kMaxSaveBytes = size_t{16} << 20;
 
 /// The bytes of a save file: the type's name and the named fields as CBOR, then the CRC-32 of that.
 std::string EncodeSave(const PlayerData& record);

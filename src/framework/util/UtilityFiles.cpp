@@ -26,9 +26,15 @@ bool Utility::SavaDataByBF(const std::string& fullPath, const PlayerData& record
     }
 }
 
+// The start-up reads through here, so whatever a damaged file does counts as no record, and the backup gets its turn.
 std::optional<PlayerData> Utility::LoadDataByBF(const std::string& fullPath) {
-    const std::optional<std::string> bytes = ReadFile(fullPath);
-    return bytes ? DecodeSave(*bytes) : std::nullopt;
+    try {
+        const std::optional<std::string> bytes = ReadFile(fullPath, kMaxSaveBytes);
+        return bytes ? DecodeSave(*bytes) : std::nullopt;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("cannot read {}: {}", fullPath, error.what()));
+        return std::nullopt;
+    }
 }
 
 bool Utility::UniversalSaveDataByBF(const std::string& path, const PlayerData& record) {

@@ -105,7 +105,7 @@ bool UILevelPass::IsInterstitialDue(Exit exit) const {
 }
 
 void UILevelPass::PointHome() {
-    PayWinReward();
+    EventManager::SendMsg();
     GameManager::instance().SavaData();
     ReturnToHub();
     UIMain::Find()->PlayerAnimation();
@@ -113,7 +113,7 @@ void UILevelPass::PointHome() {
 
 void UILevelPass::PointCoutinue() {
     StartNextLevel();
-    PayWinReward();
+    EventManager::SendMsg();
     GameManager::instance().SavaData();
 }
 

@@ -14,9 +14,11 @@ constexpr int kOrganicRatingLevel = 15;
 
 }  // namespace
 
-void SettleWin(PlayerData& record) {
+void SettleWin(PlayerData& record, const Reward& prize) {
     if (!HasUnlimitedLives(record)) AddLife(record);
     AddUpTo(record.curLevel, 1, kMostLevel);
+    GrantReward(record, kWinReward);
+    GrantReward(record, prize);
 }
 
 int WinProgress(int passedLevel) {

@@ -15,8 +15,10 @@ inline constexpr int kSecondLevel = 2;
 /// Before this level a new player is led home instead, to the dragon tab that has just opened.
 inline constexpr int kDragonTabLevel = 3;
 
-/// Gives back the life that the level cost, and moves on to the next level.
-void SettleWin(PlayerData& record);
+/// Settles a won level: gives back the life that the level cost, moves on to the next level and pays all that the win
+/// earns without an ad, the fixed reward and `prize`. The caller saves at once: no save may hold the next level without
+/// its pay, nor the pay twice, however the game ends after it.
+void SettleWin(PlayerData& record, const Reward& prize = {});
 
 /// How far the bar fills: 1 to `kWinsPerBar`.
 int WinProgress(int passedLevel);

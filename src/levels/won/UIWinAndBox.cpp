@@ -18,6 +18,7 @@
 #include "framework/record/SaveFile.h"
 #include "framework/util/Utility.h"
 #include "levels/rules/WinRules.h"
+#include "levels/rules/levelawards.h"
 #include "levels/won/ChestAnimator.h"
 #include "sdk/OrbenoApp.h"
 #include "server/Network.h"
@@ -83,7 +84,8 @@ void UIWinAndBox::UIInit() {
     ReportLevelPassed();
     JoinRefreshList(UIPanelType::UIWinAndBox);
     ReportFirstWins();
-    Settle();
+    const Class_levelawards* chest = ChestOfLevel(passedLevel);
+    Settle(chest ? RewardOf(*chest) : Reward{});
     StartRoutine(Celebrate(passedLevel));
     if (IsRankedWin(passedLevel)) UploadPassedLevel();
     Refresh();
@@ -108,7 +110,7 @@ bool UIWinAndBox::IsInterstitialDue(Exit) const {
 }
 
 void UIWinAndBox::CollectReward() {
-    PayWinReward();
+    EventManager::SendMsg();
     OrbenoApp::CustomEvent("earn_virtual_currency", std::to_string(kWinReward.coins));
 }
 

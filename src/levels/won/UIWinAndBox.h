@@ -32,6 +32,7 @@ private:
     void PointHome() override;
     void PointCoutinue() override;
     Action TripleReward() const override;
+    /// Reports the fixed reward, which the opening paid, and shows it.
     static void CollectReward();
 
     // The show, in UIWinAndBoxShow.cpp.

@@ -108,7 +108,7 @@ Routine UIWinAndBox::BoxAni() {
     box->SetTrigger(ChestAnimator::kOpen);
     co_await Wait(kOpeningSeconds);
 
-    GrantReward(Player(), RewardOf(rewardID2, rewardID2Num));
+    // The opening has granted it.
     ShowPrize();
     StartRoutine(AwaitTap(chest.LocalPosition(), true));
 }

@@ -74,9 +74,12 @@ void WonScreen::ReportClaim() const {
     Report(funnel.claimed, SettledLevel());
 }
 
-void WonScreen::Settle() {
-    SettleWin(Player());
+void WonScreen::Settle(const Reward& prize) {
+    SettleWin(Player(), prize);
+    LevelCtroller::addCoin() += kWinReward.coins;
+    LevelCtroller::addRations() += kWinReward.rations;
     LevelCtroller::Instance().timeBool = false;
+    SaveLocally();
 }
 
 void WonScreen::UseToHome(bool) {
@@ -101,10 +104,10 @@ void WonScreen::Leave(Exit exit) {
     const auto go = [screen = Ref(this), exit, paid = std::make_shared<bool>(false)] {
         if (std::exchange(*paid, true)) return;  // An ad may report its end twice.
         if (!screen) {
-            // The screen was removed while the ad ran; the level was won all the same.
-            PayWinReward();
-            SaveLocally();
-        } else if (exit == Exit::Home) {
+            // The screen was removed while the ad ran. It paid the win as it opened.
+            return;
+        }
+        if (exit == Exit::Home) {
             screen->PointHome();
         } else {
             screen->PointCoutinue();
@@ -115,13 +118,6 @@ void WonScreen::Leave(Exit exit) {
     } else {
         go();
     }
-}
-
-void WonScreen::PayWinReward() {
-    GrantReward(Player(), kWinReward);
-    LevelCtroller::addCoin() += kWinReward.coins;
-    LevelCtroller::addRations() += kWinReward.rations;
-    EventManager::SendMsg();
 }
 
 void WonScreen::StartNextLevel() {

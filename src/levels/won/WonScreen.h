@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/panels/UIBase.h"
+#include "framework/rules/Reward.h"
 #include "levels/rules/Dealing.h"
 
 namespace tilewyrm {
@@ -60,9 +61,10 @@ protected:
     static void ReportLevelPassed();
     void ReportFirstWins() const;
     void ReportClaim() const;
-    static void Settle();
+    /// Pays the win as the screen opens, with `prize` on top of the fixed reward, and saves it with the next level.
+    /// The show that follows only shows it, and leaving pays nothing more.
+    static void Settle(const Reward& prize = {});
 
-    static void PayWinReward();
     /// Destroys this screen.
     static void StartNextLevel();
 
