@@ -132,9 +132,16 @@ void GameManager::GetData() {
 
 void GameManager::Merge(NetWorkPlayData copy) {
     user_NetWorkPlayData = std::move(copy);
+    // Written at once, since a kill would otherwise leave the old record to win the next login and overwrite the copy.
     if (MergeWithCloud(Player(), *user_NetWorkPlayData) == MergeWinner::Local) {
-        GameUpLoadInfo();
+        SavaData();
     } else {
+        // What this device was paid and the copy lacked has been added, and goes up until the server has it.
+        if (Player().keptGrants.empty()) {
+            SaveLocally();
+        } else {
+            SavaData();
+        }
         EventManager::DispatchEvent(EventName::OnDragonAttributesChange);
     }
     if (auto* hub = UIMain::Find()) {
@@ -149,7 +156,8 @@ void GameManager::SetBuildData() {
     const auto onReply = [this](const Json& reply) {
         PlayerData& record = Player();
         record.RemberCurMil = reply.at("systime");
-        record.RemberCurDay = DayNumber(record.RemberCurMil);
+        // The first server time of a new day renews the allowances, with or without a copy on the server.
+        if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
         record.remberWeek = reply.at("wend");
         user_NetWorkPlayData->user_WeekEndTime = record.remberWeek;
         SetServerData();
