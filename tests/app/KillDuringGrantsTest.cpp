@@ -160,9 +160,9 @@ protected:
         return DecodeSave(ReadFile(device.Path() / "Data.txt").value_or("")).value_or(PlayerData{});
     }
 
-    /// Runs a random number of the commands and kills the game within the next one.
-    void KillSomewhereIn(DriverProcess& game, const std::vector<std::string>& commands) {
-        const int done = random.Range(0, static_cast<int>(commands.size()) + 1);
+    /// Runs the first `done` commands, and kills the game before or within the next one.
+    void KillAfter(DriverProcess& game, const std::vector<std::string>& commands, int done) {
+        done = std::min(done, static_cast<int>(commands.size()));
         for (int command = 0; command < done; ++command) game.Do(commands[command]);
         // Half of the kills come between two commands, the others within one.
         if (done < static_cast<int>(commands.size()) && random.Range(0, 2) == 1) {
@@ -174,7 +174,10 @@ protected:
 
     /// Starts the first device again and kills it at some moment of its login and merge, a few times.
     void KillWhileLoggingIn() {
-        for (int kills = random.Range(0, 3); kills > 0; --kills) KillSomewhereIn(*Open(first), ThenFrames({}, 120));
+        for (int kills = random.Range(0, 3); kills > 0; --kills) {
+            const auto frames = ThenFrames({}, 120);
+            KillAfter(*Open(first), frames, random.Range(0, static_cast<int>(frames.size())));
+        }
     }
 
     /// Starts the first device once more, claims whatever is offered, and gives its coins.
@@ -191,23 +194,24 @@ protected:
         return coins;
     }
 
-    /// Buys the starter bundle and is killed at some moment of it. Tells whether the grant reached the save.
-    bool KillWhileBuying() {
+    /// Buys the starter bundle and is killed after `moment` commands of it. Tells whether the grant reached the save.
+    bool KillWhileBuying(int moment) {
         const int64_t before = SavedOn(first).coin;
         auto game = LogIn(first);
+        LogInElsewhere();
         game->Do("tap UIMain/bgNavigation/Navigationbox/toggleShop");
         game->Do("wait 0.5");
         game->Do("tap " + std::string(kBundle));
         game->Do("wait 0.5");
-        KillSomewhereIn(*game, ThenFrames({"press SdkOverlay/btnOk", "release"}, 20));
+        KillAfter(*game, ThenFrames({"press SdkOverlay/btnOk", "release"}, 10), moment);
         const int64_t after = SavedOn(first).coin;
         EXPECT_THAT(after - before, testing::AnyOf(0, kBundleCoins)) << "in the local save";
         return after - before == kBundleCoins;
     }
 
-    /// Places the player first on this week's board, moves to the next week, and kills the game at some moment of its
-    /// prize claim.
-    void KillWhileClaiming() {
+    /// Places the player first on this week's board, moves to the next week, and kills the game after `moment` commands
+    /// of its prize claim.
+    void KillWhileClaiming(int moment) {
         SQLite::Database database((serverData.Path() / "server/server.db").string(), SQLite::OPEN_READWRITE, 5000);
         database.exec(fmt::format(
             "INSERT OR IGNORE INTO scores (player, kind, period_end, score, time, country, continent, ext1, ext2, "
@@ -219,9 +223,9 @@ protected:
         auto game = LogIn(first);
         ASSERT_TRUE(game->Shown("UILastReward"));
         LogInElsewhere();
-        std::vector<std::string> claim = ThenFrames({"press UILastReward/bg/Btn/btnClaim", "release"}, 30);
+        std::vector<std::string> claim = ThenFrames({"press UILastReward/bg/Btn/btnClaim", "release"}, 10);
         claim.insert(claim.end(), {"press UIReceiveRewards", "release"});
-        KillSomewhereIn(*game, ThenFrames(claim, 20));
+        KillAfter(*game, ThenFrames(claim, 5), moment);
         claimedBeforeTheKill += SavedOn(first).coin - before == kFirstPlacePrize;
     }
 
@@ -245,13 +249,14 @@ TEST_F(KillDuringGrantsTest, EachPaymentAndEachPrizeIsThereOnceAfterAnyKill) {
     int purchases = 0, paid = 0, prizes = 0;
     for (int round = 1; round <= Soak(8, 40) && !HasFailure(); ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
+        // Each kind of kill moves one command later each time.
+        const int moment = (round - 1) / 2;
         if (round % 2 == 1) {
-            ASSERT_NO_FATAL_FAILURE(KillWhileClaiming());
+            ASSERT_NO_FATAL_FAILURE(KillWhileClaiming(moment));
             expected += kFirstPlacePrize;
             ++prizes;
         } else {
-            LogInElsewhere();
-            const bool granted = KillWhileBuying();
+            const bool granted = KillWhileBuying(moment);
             expected += granted ? kBundleCoins : 0;
             paid += granted;
             ++purchases;
