@@ -102,10 +102,10 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     Wait(1);
 
     // From here on the server hears nothing of the gift.
-    const char* uploads = trouble == Trouble::FailedUploads ? StagedServer::kBroken
-                          : trouble == Trouble::LostAcks    ? StagedServer::kCutOff
+    const char* uploads = trouble == Trouble::FailedUploads  ? StagedServer::kBroken
+                          : trouble == Trouble::LostAcks     ? StagedServer::kCutOff
                           : trouble == Trouble::SecondDevice ? kAnotherDeviceSaves
-                                                              : nullptr;
+                                                             : nullptr;
     if (uploads) FailUploads(uploads);
     int64_t gained = 0;
     if (gift == Gift::Purchase) {

@@ -1,5 +1,6 @@
 #include <SQLiteCpp/Database.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +8,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <gmock/gmock.h>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -47,8 +47,10 @@ class DriverProcess {
 public:
     DriverProcess(const std::filesystem::path& data, const std::string& server, int64_t clock) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tilewyrm-drive";
-        std::vector<std::string> arguments{program.string(), "--data",   data.string(), "--server", server,
-                                           "--clock",        std::to_string(clock), "--locale", "en-US"};
+        std::vector<std::string> arguments{program.string(), "--data", data.string(), "--server", server};
+        for (const std::string& more : {"--clock", std::to_string(clock), "--locale", "en-US"}) {
+            arguments.push_back(more);
+        }
         int input[2], output[2];
         if (pipe2(input, O_CLOEXEC) || pipe2(output, O_CLOEXEC)) throw Error("cannot make a pipe");
         posix_spawn_file_actions_t actions;

@@ -75,16 +75,15 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
         std::vector<std::string> cloudHolds;
         int pendingRank;
         int64_t coins;
-        int rankAfter;
     } cases[] = {
-        {5, {}, 0, 2 + 180 + 1000, 0},         // an older copy wins: it is given both
-        {5, {order}, 0, 2 + 1000, 0},          // it was uploaded after the payment, and the ack was lost
-        {5, {prize, order}, 0, 2, 0},          // another device carried both on
-        {5, {order}, 1, 2 + 1000, 0},          // uploaded between the rank and its claim
-        {4, {}, 1, 1 + 180 + 1000, 0},         // the record stands, and has had both
-        {4, {order, prize}, 0, 1 + 180 + 1000, 0},
+        {5, {}, 0, 2 + 180 + 1000},  // an older copy wins: it is given both
+        {5, {order}, 0, 2 + 1000},   // it was uploaded after the payment, and the ack was lost
+        {5, {prize, order}, 0, 2},   // another device carried both on
+        {5, {order}, 1, 2 + 1000},   // uploaded between the rank and its claim: the prize is not offered again
+        {4, {}, 1, 1 + 180 + 1000},  // the record stands, and has had both
+        {4, {order, prize}, 0, 1 + 180 + 1000},
     };
-    for (const auto& [cloudLevel, cloudHolds, pendingRank, coins, rankAfter] : cases) {
+    for (const auto& [cloudLevel, cloudHolds, pendingRank, coins] : cases) {
         SCOPED_TRACE(testing::Message() << cloudLevel << " " << testing::PrintToString(cloudHolds) << pendingRank);
         PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
         ASSERT_TRUE(GrantAndKeep(record, order, {.coins = 180}));
@@ -102,7 +101,7 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
             NetWorkPlayData copy = stored;
             MergeWithCloud(record, copy);
             EXPECT_EQ(record.coin, coins) << start;
-            EXPECT_EQ(copy.IsRewardRankPk, rankAfter) << start;
+            EXPECT_EQ(copy.IsRewardRankPk, 0) << start;
             CopyToCloud(record, copy);
             EXPECT_THAT(copy.heldGrantIds, testing::IsSupersetOf({order, prize}));
         }

@@ -76,7 +76,6 @@ BOOST_DESCRIBE_STRUCT(PlayerData, (),
                        PKCountAdsAdd, PKCountBuyAdd, AttributesNums, backPropCount, refshPropCount, tipsPropCount,
                        limitBackAds, limitRefshAds, limitTipsAds, dailyFreeCoinTimes, dailyFreeRationsTimes, isVip,
                        music, audio, isVibrator, isAppReviewed, RemberCurDay, RemberCurMil, remberWeek, isFinishGuide,
-                       FeedCount, battleCount, SendScoreCount, rankRewardPaidWeek, keptGrants,
-                       heldGrantIds))
+                       FeedCount, battleCount, SendScoreCount, rankRewardPaidWeek, keptGrants, heldGrantIds))
 
 }  // namespace tilewyrm
