@@ -37,14 +37,6 @@ std::string NameOf(const Case& scene) {
 /// prize while the server does not hear of it, and comes back once or twice.
 class KeptGrantsTest : public HardshipTest, public testing::WithParamInterface<Case> {
 protected:
-    void ComeBack(int64_t secondsLater = 0) {
-        Quit();
-        options.clock += secondsLater;
-        LaunchStaged();
-        AwaitLogin();
-        Wait(1);
-    }
-
     static void Save() { GameManager::instance().SavaData(); }
 
     void BuyTheBundle() {

@@ -48,9 +48,7 @@ public:
     DriverProcess(const std::filesystem::path& data, const std::string& server, int64_t clock) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tilewyrm-drive";
         std::vector<std::string> arguments{program.string(), "--data", data.string(), "--server", server};
-        for (const std::string& more : {"--clock", std::to_string(clock), "--locale", "en-US"}) {
-            arguments.push_back(more);
-        }
+        arguments.insert(arguments.end(), {"--clock", std::to_string(clock), "--locale", "en-US"});
         int input[2], output[2];
         if (pipe2(input, O_CLOEXEC) || pipe2(output, O_CLOEXEC)) throw Error("cannot make a pipe");
         posix_spawn_file_actions_t actions;

@@ -29,7 +29,7 @@ TEST_F(LoginChainTest, ANewPlayerRegistersAndGetsAFreshCloudCopy) {
 
     EXPECT_THAT(Player().name, testing::MatchesRegex("[0-9]+"));
     EXPECT_THAT(Player().uid, testing::StartsWith("s6"));
-    EXPECT_EQ(Player().SendScoreCount, 3) << "the first server day renews the allowances";
+    EXPECT_EQ(Player().SendScoreCount, 0) << "the first day has no daily reset";
     EXPECT_EQ(CopyOnServer(), (NetWorkPlayData{.user_name = Player().name, .user_WeekEndTime = Net().week_end}));
 }
 

@@ -49,7 +49,8 @@ TEST(SaveFormat, AnIntactFileOfAnotherShapeIsRefused) {
 TEST(SaveFormat, SavesOfAnEarlierOrALaterGameAreRead) {
     PlayerData paid = kVeteran;
     paid.rankRewardPaidWeek = 1'799'625'600;
-    paid.keptGrants = {{.id = "pay:638", .coins = 180, .undoProps = 2}, {.id = "week:1799625600", .coins = 1000}};
+    paid.keptGrants = {{.id = "pay:638", .reward = {.coins = 180, .undoProps = 2}},
+                       {.id = "week:1799625600", .reward = {.coins = 1000, .unlimitedHours = 6}}};
     paid.heldGrantIds = {"pay:637", "pay:638", "week:1799625600"};
     ASSERT_EQ(DecodeSave(EncodeSave(paid)), paid);
     const Json sound{{"type", "PlayerData"}, {"fields", ToJson(paid)}};

@@ -156,8 +156,10 @@ void GameManager::SetBuildData() {
     const auto onReply = [this](const Json& reply) {
         PlayerData& record = Player();
         record.RemberCurMil = reply.at("systime");
-        // The first server time of a new day renews the allowances, with or without a copy on the server.
-        if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
+        // The first server time of a new day renews the allowances, with or without a copy on the server. A new
+        // player's first day begins with the record's own defaults.
+        if (record.RemberCurDay != 0 && IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
+        record.RemberCurDay = DayNumber(record.RemberCurMil);
         record.remberWeek = reply.at("wend");
         user_NetWorkPlayData->user_WeekEndTime = record.remberWeek;
         SetServerData();

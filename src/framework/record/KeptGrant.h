@@ -1,8 +1,9 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
-#include <cstdint>
 #include <string>
+
+#include "framework/rules/Reward.h"
 
 namespace tilewyrm {
 
@@ -11,18 +12,11 @@ namespace tilewyrm {
 struct KeptGrant {
     /// The pay order's number or the prize's week, as `PaymentGrantId` and `PrizeGrantId` write them.
     std::string id;
-    int64_t coins = 0;
-    int64_t rations = 0;
-    double unlimitedHours = 0;
-    int undoProps = 0;
-    int hintProps = 0;
-    int shuffleProps = 0;
-    bool removesAds = false;
+    Reward reward;
 
     bool operator==(const KeptGrant&) const = default;
 };
 
-BOOST_DESCRIBE_STRUCT(KeptGrant, (),
-                      (id, coins, rations, unlimitedHours, undoProps, hintProps, shuffleProps, removesAds))
+BOOST_DESCRIBE_STRUCT(KeptGrant, (), (id, reward))
 
 }  // namespace tilewyrm

@@ -19,16 +19,6 @@ void Hold(PlayerData& record, const std::string& id) {
     if (ids.size() > kHeldGrantIds) ids.erase(ids.begin(), ids.end() - kHeldGrantIds);
 }
 
-Reward RewardOf(const KeptGrant& grant) {
-    return {.coins = grant.coins,
-            .rations = grant.rations,
-            .unlimitedHours = grant.unlimitedHours,
-            .undoProps = grant.undoProps,
-            .hintProps = grant.hintProps,
-            .shuffleProps = grant.shuffleProps,
-            .removesAds = grant.removesAds};
-}
-
 }  // namespace
 
 std::string PaymentGrantId(std::string_view orderNumber) {
@@ -44,14 +34,7 @@ bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& rewar
     GrantReward(record, reward);
     // Beyond the limit the oldest counts as delivered: only a copy older than all the others would lack it.
     if (record.keptGrants.size() == kHeldGrantIds) record.keptGrants.erase(record.keptGrants.begin());
-    record.keptGrants.push_back({.id = id,
-                                 .coins = reward.coins,
-                                 .rations = reward.rations,
-                                 .unlimitedHours = reward.unlimitedHours,
-                                 .undoProps = reward.undoProps,
-                                 .hintProps = reward.hintProps,
-                                 .shuffleProps = reward.shuffleProps,
-                                 .removesAds = reward.removesAds});
+    record.keptGrants.push_back({.id = id, .reward = reward});
     Hold(record, id);
     return true;
 }
@@ -67,7 +50,7 @@ void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy) {
     record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
                                theirs.end());
     for (const KeptGrant& grant : record.keptGrants) {
-        GrantReward(record, RewardOf(grant));
+        GrantReward(record, grant.reward);
         Hold(record, grant.id);
         if (copy.IsRewardRankPk > 0 && grant.id == PrizeGrantId(copy.user_WeekEndTime)) {
             copy.IsRewardRankPk = 0;
