@@ -45,7 +45,6 @@ bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& store
 
 void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy) {
     AcknowledgeGrants(record, copy.heldGrantIds);
-    record.heldGrantIds.clear();
     const auto& theirs = copy.heldGrantIds;
     record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
                                theirs.end());
