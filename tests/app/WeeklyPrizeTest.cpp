@@ -17,14 +17,6 @@ class WeeklyPrizeTest : public HardshipTest, public testing::WithParamInterface<
 protected:
     static bool UploadsFail() { return GetParam(); }
 
-    void ComeBack(int64_t secondsLater = 0) {
-        Quit();
-        options.clock += secondsLater;
-        LaunchStaged();
-        AwaitLogin();
-        Wait(1);
-    }
-
     /// As on another device: the same account without the local save.
     void ComeBackElsewhere() {
         Quit();

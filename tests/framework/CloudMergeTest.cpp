@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Record.h"
+#include "framework/rules/KeptGrants.h"
+#include "framework/rules/Reward.h"
 
 namespace tilewyrm {
 namespace {
@@ -62,6 +64,81 @@ TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt)
         EXPECT_EQ(copy.IsRewardRankPk, rankAfter);
         EXPECT_EQ(record.rankRewardPaidWeek, paidWeekAfter);
     }
+}
+
+TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
+    constexpr int64_t kWeek = 1'799'625'600;
+    const std::string order = PaymentGrantId("638");
+    const std::string prize = PrizeGrantId(kWeek);
+    const struct {
+        int cloudLevel;
+        std::vector<std::string> cloudHolds;
+        int pendingRank;
+        int64_t coins;
+    } cases[] = {
+        {5, {}, 0, 2 + 180 + 1000},  // an older copy wins: it is given both
+        {5, {order}, 0, 2 + 1000},   // it was uploaded after the payment, and the ack was lost
+        {5, {prize, order}, 0, 2},   // another device carried both on
+        {5, {order}, 1, 2 + 1000},   // uploaded between the rank and its claim: the prize is not offered again
+        {4, {}, 1, 1 + 180 + 1000},  // the record stands, and has had both
+        {4, {order, prize}, 0, 1 + 180 + 1000},
+    };
+    for (const auto& [cloudLevel, cloudHolds, pendingRank, coins] : cases) {
+        SCOPED_TRACE(testing::Message() << cloudLevel << " " << testing::PrintToString(cloudHolds) << pendingRank);
+        PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
+        ASSERT_TRUE(GrantAndKeep(record, order, {.coins = 180}));
+        ASSERT_TRUE(GrantAndKeep(record, prize, {.coins = 1000}));
+        ASSERT_FALSE(GrantAndKeep(record, order, {.coins = 180})) << "one order pays once";
+        NetWorkPlayData claimedOn{.user_WeekEndTime = kWeek};
+        SettleWeeklyReward(record, claimedOn);
+        const NetWorkPlayData stored{.user_Level = cloudLevel,
+                                     .user_WeekEndTime = kWeek,
+                                     .IsRewardRankPk = pendingRank,
+                                     .Coin = 2,
+                                     .heldGrantIds = cloudHolds};
+        // The same copy at two starts: the grants go into it each time, and into nothing else.
+        for (int start = 1; start <= 2; ++start) {
+            NetWorkPlayData copy = stored;
+            MergeWithCloud(record, copy);
+            EXPECT_EQ(record.coin, coins) << start;
+            EXPECT_EQ(copy.IsRewardRankPk, 0) << start;
+            CopyToCloud(record, copy);
+            EXPECT_THAT(copy.heldGrantIds, testing::IsSupersetOf({order, prize}));
+        }
+        // Once the server has stored a copy that holds them, they are kept no longer.
+        AcknowledgeGrants(record, record.heldGrantIds);
+        EXPECT_THAT(record.keptGrants, testing::IsEmpty());
+    }
+}
+
+TEST(CloudMerge, TheIdsThatAProgressHoldsAreBoundedAndKeepWhatIsKept) {
+    PlayerData record;
+    NetWorkPlayData copy;
+    for (int order = 0; order < 3 * static_cast<int>(kHeldGrantIds); ++order) {
+        copy.heldGrantIds.push_back(PaymentGrantId("elsewhere" + std::to_string(order)));
+    }
+    for (int order = 0; order < 5; ++order) GrantAndKeep(record, PaymentGrantId(std::to_string(order)), {.coins = 1});
+    MergeWithCloud(record, copy);
+    EXPECT_EQ(record.coin, 5);
+    EXPECT_EQ(record.heldGrantIds.size(), kHeldGrantIds);
+    EXPECT_EQ(record.heldGrantIds.back(), PaymentGrantId("4"));
+    EXPECT_EQ(record.heldGrantIds.front(), copy.heldGrantIds.front()) << "the copy takes what the record holds";
+
+    for (int order = 5; order < 2 * static_cast<int>(kHeldGrantIds); ++order) {
+        GrantAndKeep(record, PaymentGrantId(std::to_string(order)), {.coins = 1});
+    }
+    EXPECT_EQ(record.keptGrants.size(), kHeldGrantIds);
+    EXPECT_EQ(record.heldGrantIds.size(), kHeldGrantIds);
+    for (const KeptGrant& grant : record.keptGrants) EXPECT_THAT(record.heldGrantIds, testing::Contains(grant.id));
+}
+
+TEST(CloudMerge, ACopyFromAnEarlierGameHoldsNoIds) {
+    const NetWorkPlayData copy{.user_Level = 7, .Coin = 9, .heldGrantIds = {PaymentGrantId("638")}};
+    Json earlier = ToJson(copy);
+    earlier.erase("heldGrantIds");
+    NetWorkPlayData expected = copy;
+    expected.heldGrantIds.clear();
+    EXPECT_EQ(FromJson<NetWorkPlayData>(earlier), expected);
 }
 
 TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {

@@ -4,6 +4,8 @@
 #include "framework/manager/GetSDKinfo.h"
 #include "framework/manager/TimeManager.h"
 #include "framework/record/SaveFile.h"
+#include "framework/rules/DailyReset.h"
+#include "framework/util/Durations.h"
 #include "standin/sdk/GuestId.h"
 
 namespace tilewyrm {
@@ -80,6 +82,44 @@ TEST_F(LoginChainTest, ALostSaveComesBackFromTheCloud) {
     Launch();
     Advance(1);
     EXPECT_THAT(Player().AttributesNums, ElementsAre(9, 8, 7, 6, 5));
+}
+
+TEST_F(LoginChainTest, ACloudCopyThatWinsIsWrittenAtOnce) {
+    LogIn();
+    Net().SaveData(NetWorkPlayData{.user_Level = 6, .Coin = 500, .AttributesNums = {9, 8, 7, 6, 5}}, {});
+    Frames(1);
+    Player().curLevel = 6;
+    SaveLocally();
+
+    LogIn();
+    const PlayerData saved = DecodeSave(ReadFile(data.Path() / "Data.txt").value()).value();
+    EXPECT_EQ(saved.coin, 500);
+    EXPECT_THAT(saved.AttributesNums, ElementsAre(9, 8, 7, 6, 5));
+    EXPECT_THAT(Requests(), Not(testing::Contains("save"))) << "nothing to tell the server";
+}
+
+TEST_F(LoginChainTest, ANewDayRenewsTheAllowancesAlsoWhenTheServerHasNoCopy) {
+    for (const bool copyOnServer : {true, false}) {
+        SCOPED_TRACE(copyOnServer);
+        LogIn();
+        Player().dailyFreeCoinTimes = Player().lookAdsToPhysical = Player().limitTipsAds = Player().PKCount = 0;
+        Save();
+        // A new account, as when the server has lost the player's.
+        if (!copyOnServer) remove(data.Path() / "guest-id");
+
+        LogIn(kDay);
+        EXPECT_EQ(Player().dailyFreeCoinTimes, 3);
+        EXPECT_EQ(Player().lookAdsToPhysical, 5);
+        EXPECT_EQ(Player().limitTipsAds, 3);
+        EXPECT_EQ(Player().PKCount, 5);
+        EXPECT_EQ(Player().RemberCurDay, DayNumber(Player().RemberCurMil));
+
+        // Once: what is used later that day stays used.
+        Player().dailyFreeCoinTimes = 1;
+        Save();
+        LogIn();
+        EXPECT_EQ(Player().dailyFreeCoinTimes, 1);
+    }
 }
 
 TEST_F(LoginChainTest, AnAdRemovalBoughtBeforeTheFirstLoginReachesTheFirstCopy) {

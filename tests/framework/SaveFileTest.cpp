@@ -49,20 +49,29 @@ TEST(SaveFormat, AnIntactFileOfAnotherShapeIsRefused) {
 TEST(SaveFormat, SavesOfAnEarlierOrALaterGameAreRead) {
     PlayerData paid = kVeteran;
     paid.rankRewardPaidWeek = 1'799'625'600;
+    paid.keptGrants = {{.id = "pay:638", .reward = {.coins = 180, .undoProps = 2}},
+                       {.id = "week:1799625600", .reward = {.coins = 1000, .unlimitedHours = 6}}};
+    paid.heldGrantIds = {"pay:637", "pay:638", "week:1799625600"};
     ASSERT_EQ(DecodeSave(EncodeSave(paid)), paid);
     const Json sound{{"type", "PlayerData"}, {"fields", ToJson(paid)}};
     const struct {
         const char* change;
         int64_t paidWeek;
+        bool keptGrants;
     } cases[] = {
-        {R"({"fields": {"rankRewardPaidWeek": null}})", 0},
-        {R"({"fields": {"aFieldOfALaterGame": [1, "two"]}})", paid.rankRewardPaidWeek},
+        {R"({"fields": {"rankRewardPaidWeek": null}})", 0, true},
+        {R"({"fields": {"keptGrants": null, "heldGrantIds": null}})", paid.rankRewardPaidWeek, false},
+        {R"({"fields": {"aFieldOfALaterGame": [1, "two"]}})", paid.rankRewardPaidWeek, true},
     };
-    for (const auto& [change, paidWeek] : cases) {
+    for (const auto& [change, paidWeek, keptGrants] : cases) {
         Json changed = sound;
         changed.merge_patch(Json::parse(change));
         PlayerData expected = paid;
         expected.rankRewardPaidWeek = paidWeek;
+        if (!keptGrants) {
+            expected.keptGrants.clear();
+            expected.heldGrantIds.clear();
+        }
         EXPECT_EQ(DecodeSave(Sealed(changed)), expected) << change;
     }
 }

@@ -27,7 +27,8 @@ protected:
         const Json now = Record();
         std::string changes;
         for (const auto& [field, value] : now.items()) {
-            if (value == before[field] || field == "RemberCurMil") continue;
+            // The ids that name the payments are bookkeeping, not goods.
+            if (value == before[field] || field == "RemberCurMil" || field == "heldGrantIds") continue;
             const bool isCount = value.is_number_integer();
             changes += changes.empty() ? field : ", " + field;
             changes += isCount ? fmt::format(" {:+}", value.get<int64_t>() - before[field].get<int64_t>())

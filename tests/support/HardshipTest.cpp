@@ -36,6 +36,14 @@ void HardshipTest::AwaitLogin() {
     }
 }
 
+void HardshipTest::ComeBack(int64_t secondsLater) {
+    Quit();
+    options.clock += secondsLater;
+    LaunchStaged();
+    AwaitLogin();
+    driver->Run("wait 1");
+}
+
 std::vector<std::string> HardshipTest::TakeOtherErrors() {
     std::vector<std::string> errors = log.TakeErrors();
     std::erase_if(errors, [](const std::string& error) { return error.starts_with("Http_to_JObject"); });

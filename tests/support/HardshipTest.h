@@ -16,6 +16,8 @@ protected:
     void LaunchStaged();
     /// Runs frames until the server has told the game its time; throws if it never does.
     void AwaitLogin();
+    /// Quits, and starts again this much later until the login has ended and a second more has passed.
+    void ComeBack(int64_t secondsLater = 0);
     /// Takes the errors that the client is meant to log for a reply that fails its check, and gives the others.
     std::vector<std::string> TakeOtherErrors();
 

@@ -6,6 +6,7 @@
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
+#include "framework/rules/KeptGrants.h"
 #include "framework/rules/Reward.h"
 
 namespace tilewyrm {
@@ -29,7 +30,9 @@ void UILastReward::OnOpenUI() {
 
 void UILastReward::Claim() {
     if (const Class_rankingawards* award = std::exchange(class_Rankingawards, nullptr)) {
-        GrantReward(Player(), RewardOf(*award));
+        // Kept under the week, so that a cloud copy from before the claim that wins a later login gets it too.
+        const auto& copy = GameManager::instance().user_NetWorkPlayData;
+        GrantAndKeep(Player(), PrizeGrantId(copy ? copy->user_WeekEndTime : Player().remberWeek), RewardOf(*award));
         auto& ui = UIController::Instance();
         ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(*award, "");
         GameManager::instance().SavaData();

@@ -8,6 +8,7 @@
 #include "framework/record/DataManager.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
+#include "framework/rules/KeptGrants.h"
 #include "framework/text/GetSystemLanguageWrapper.h"
 #include "framework/util/Utility.h"
 #include "sdk/OrbenoApp.h"
@@ -90,7 +91,11 @@ void GameManager::SavaData() {
 
 void GameManager::GameUpLoadInfo() {
     SetUser_NetWorkPlayData();
-    OrbenoFW::Network::instance().SaveData(*user_NetWorkPlayData, {});
+    // Code 1 means that the server stored this copy, or a later one of this device's, which holds as much.
+    const auto onReply = [held = user_NetWorkPlayData->heldGrantIds](bool ok, const Json&) {
+        if (ok && AcknowledgeGrants(Player(), held)) SaveLocally();
+    };
+    OrbenoFW::Network::instance().SaveData(*user_NetWorkPlayData, WhileAlive(this, onReply));
 }
 
 void GameManager::SetUser_NetWorkPlayData() {

@@ -133,9 +133,16 @@ void GameManager::GetData() {
 
 void GameManager::Merge(NetWorkPlayData copy) {
     user_NetWorkPlayData = std::move(copy);
+    // Written at once, since a kill would otherwise leave the old record to win the next login and overwrite the copy.
     if (MergeWithCloud(Player(), *user_NetWorkPlayData) == MergeWinner::Local) {
-        GameUpLoadInfo();
+        SavaData();
     } else {
+        // What this device was paid and the copy lacked has been added, and goes up until the server has it.
+        if (Player().keptGrants.empty()) {
+            SaveLocally();
+        } else {
+            SavaData();
+        }
         EventManager::DispatchEvent(EventName::OnDragonAttributesChange);
     }
     if (auto* hub = UIMain::Find()) {
@@ -150,6 +157,9 @@ void GameManager::SetBuildData() {
     const auto onReply = [this](const Json& reply) {
         PlayerData& record = Player();
         record.RemberCurMil = reply.at("systime");
+        // The first server time of a new day renews the allowances, with or without a copy on the server. A new
+        // player's first day begins with the record's own defaults.
+        if (record.RemberCurDay != 0 && IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
         record.RemberCurDay = DayNumber(record.RemberCurMil);
         record.remberWeek = reply.at("wend");
         user_NetWorkPlayData->user_WeekEndTime = record.remberWeek;

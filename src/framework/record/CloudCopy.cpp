@@ -10,7 +10,7 @@ namespace {
 
 /// Fields that the copy gained after copies were first uploaded. A copy without them is whole and takes their
 /// defaults; every other field must be there.
-constexpr std::array<const char*, 0> kLaterFields = {};
+constexpr std::array kLaterFields = {"heldGrantIds"};
 
 }  // namespace
 

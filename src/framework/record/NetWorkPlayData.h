@@ -39,6 +39,8 @@ struct NetWorkPlayData {
     int PKCountAdsAdd = 5;
     int PKCountBuyAdd = 10;
     int SendScoreCount = 0;
+    /// `PlayerData::heldGrantIds` of the record uploaded. Copies from before it have none.
+    std::vector<std::string> heldGrantIds;
 
     bool operator==(const NetWorkPlayData&) const = default;
 };
@@ -48,6 +50,6 @@ BOOST_DESCRIBE_STRUCT(NetWorkPlayData, (),
                        limitBackAds, limitRefshAds, limitTipsAds, isVip, user_WeekEndTime, IsRewardRankPk, freeTime,
                        endfreeTime, endRemainingTime, Coin, rations, pkScore, pkTimess, RemberCurDay, physical,
                        dailyFreeCoinTimes, dailyFreeRationsTimes, combatPower, AttributesNums, isFinishGuide, feedCount,
-                       battleCount, pkCount, PKCountAdsAdd, PKCountBuyAdd, SendScoreCount))
+                       battleCount, pkCount, PKCountAdsAdd, PKCountBuyAdd, SendScoreCount, heldGrantIds))
 
 }  // namespace tilewyrm

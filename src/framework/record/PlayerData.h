@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/record/KeptGrant.h"
+
 namespace tilewyrm {
 
 /// A dragon's attack, defence, hit points, agility and luck, in that order.
@@ -59,6 +61,11 @@ struct PlayerData {
     /// The cloud copy's `user_WeekEndTime` when a weekly prize was last paid here; 0 for none. A copy that still shows
     /// that prize as pending was uploaded before the claim.
     int64_t rankRewardPaidWeek = 0;
+    /// Payments and prizes given here that no cloud copy stored by the server is known to hold yet, oldest first.
+    std::vector<KeptGrant> keptGrants;
+    /// The ids of the payments and prizes that this progress holds, newest last, travelling with it to and from the
+    /// cloud copy; at most `kHeldGrantIds`.
+    std::vector<std::string> heldGrantIds;
 
     bool operator==(const PlayerData&) const = default;
 };
@@ -69,6 +76,6 @@ BOOST_DESCRIBE_STRUCT(PlayerData, (),
                        PKCountAdsAdd, PKCountBuyAdd, AttributesNums, backPropCount, refshPropCount, tipsPropCount,
                        limitBackAds, limitRefshAds, limitTipsAds, dailyFreeCoinTimes, dailyFreeRationsTimes, isVip,
                        music, audio, isVibrator, isAppReviewed, RemberCurDay, RemberCurMil, remberWeek, isFinishGuide,
-                       FeedCount, battleCount, SendScoreCount, rankRewardPaidWeek))
+                       FeedCount, battleCount, SendScoreCount, rankRewardPaidWeek, keptGrants, heldGrantIds))
 
 }  // namespace tilewyrm

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/rules/KeptGrants.h"
+
 namespace tilewyrm {
 namespace {
 
@@ -49,6 +51,7 @@ bool HasBeenPaid(const PlayerData& record, const NetWorkPlayData& copy) {
 void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy) {
     ForEachSharedField(record, copy, [](const auto& local, auto& cloud) { cloud = local; });
     copy.user_WeekEndTime = record.remberWeek;
+    copy.heldGrantIds = record.heldGrantIds;
 }
 
 MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
@@ -58,11 +61,14 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
     if (copy.user_Level < record.curLevel || (record.isFinishGuide && !copy.isFinishGuide)) {
         // The claim's own upload may have failed, leaving the server a copy from before it.
         if (HasBeenPaid(record, copy)) copy.IsRewardRankPk = 0;
+        // The server holds them already, in a copy that this progress now replaces.
+        AcknowledgeGrants(record, copy.heldGrantIds);
         return MergeWinner::Local;
     }
     ForEachSharedField(record, copy, [](auto& local, const auto& cloud) { local = cloud; });
     // The coins and props taken from the copy have not had its pending prize, whatever this device was paid.
     if (copy.IsRewardRankPk > 0) record.rankRewardPaidWeek = 0;
+    GiveKeptGrants(record, copy);
     return MergeWinner::Cloud;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +22,8 @@ struct Reward {
 
     bool operator==(const Reward&) const = default;
 };
+
+BOOST_DESCRIBE_STRUCT(Reward, (), (coins, rations, unlimitedHours, undoProps, hintProps, shuffleProps, removesAds))
 
 /// `amount` of one `RewardCode`. An unknown code pays nothing.
 Reward RewardOf(std::string_view code, double amount);

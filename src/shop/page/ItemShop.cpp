@@ -30,7 +30,9 @@ void ItemShop::Pay(int id, Action invok) {
 }
 
 void ItemShop::Buy() const {
-    if (data) Pay(static_cast<int>(data->id), [product = data] { GrantCoinPack(*product); });
+    if (!data) return;
+    Purchase(static_cast<int>(data->id), kGameServer,
+             [product = data](const std::string& order) { GrantCoinPack(*product, order); });
 }
 
 }  // namespace tilewyrm

@@ -140,8 +140,8 @@ void UIShop::UnlockRemoveAds() {
 }
 
 void UIShop::BuyOffer(const Class_pricetable& product) {
-    Pay(static_cast<int>(product.id), [&product, page = Ref(this)] {
-        GrantOffer(product);
+    Purchase(static_cast<int>(product.id), kGameServer, [&product, page = Ref(this)](const std::string& order) {
+        GrantOffer(product, order);
         if (page) page->Refresh();
     });
 }

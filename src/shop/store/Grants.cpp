@@ -9,6 +9,7 @@
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
+#include "framework/rules/KeptGrants.h"
 #include "framework/rules/Reward.h"
 #include "framework/text/TextId.h"
 #include "sdk/OrbenoApp.h"
@@ -18,9 +19,9 @@ namespace {
 
 using OrbenoSDK::OrbenoApp;
 
-void Deliver(const Class_pricetable& product) {
+bool Deliver(const Class_pricetable& product, const std::string& orderNumber) {
     const Reward reward = RewardOf(product);
-    GrantReward(Player(), reward);
+    if (!GrantAndKeep(Player(), PaymentGrantId(orderNumber), reward)) return false;
     if (reward.removesAds) RemoveAdsInCloudCopy();
     // Saved before any screen is touched, so that nothing can come between the payment and the disk.
     GameManager::instance().SavaData();
@@ -31,19 +32,19 @@ void Deliver(const Class_pricetable& product) {
 
     OrbenoApp::CustomEvent("Purchase_gold", fmt::to_string(product.id));
     if (reward.coins != 0) OrbenoApp::CustomEvent("earn_virtual_currency", fmt::to_string(reward.coins));
+    return true;
 }
 
 }  // namespace
 
-void GrantCoinPack(const Class_pricetable& product) {
-    Deliver(product);
+void GrantCoinPack(const Class_pricetable& product, const std::string& orderNumber) {
+    if (!Deliver(product, orderNumber)) return;
     auto& ui = UIController::Instance();
     ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(product, "three");
 }
 
-void GrantOffer(const Class_pricetable& product) {
-    Deliver(product);
-    Log::Info("执行了");
+void GrantOffer(const Class_pricetable& product, const std::string& orderNumber) {
+    if (Deliver(product, orderNumber)) Log::Info("执行了");
 }
 
 void CompletePurchase() {

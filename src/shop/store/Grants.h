@@ -6,11 +6,12 @@
 
 namespace tilewyrm {
 
-/// Pays the product into the record, saves, reports the sale, and shows the reward popup.
-void GrantCoinPack(const Class_pricetable& product);
+/// Pays the product into the record, kept under the order's number until the server has it, saves, reports the sale,
+/// and shows the reward popup. An order that has been paid into the progress already pays nothing more.
+void GrantCoinPack(const Class_pricetable& product, const std::string& orderNumber);
 
 /// The same for ad removal and the starter bundle, which show no popup.
-void GrantOffer(const Class_pricetable& product);
+void GrantOffer(const Class_pricetable& product, const std::string& orderNumber);
 
 /// Ends a purchase that was paid with coins or an ad: tells the player, refreshes the panels and saves.
 void CompletePurchase();

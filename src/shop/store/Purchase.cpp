@@ -32,15 +32,17 @@ Network::Order NewOrder(const std::string& serverCode) {
 }
 
 /// Both handlers run on the SDK's threads.
-std::shared_ptr<OnPayListener> PaymentListener(const std::string& orderedId, const Action& grant) {
+std::shared_ptr<OnPayListener> PaymentListener(const std::string& orderedId, const std::string& orderNumber,
+                                               const PaidGrant& grant) {
     const auto paid = std::make_shared<std::atomic<bool>>(false);
-    const auto onPayed = [orderedId, grant, paid](const std::string& /*orderCode*/, const std::string& productId) {
+    const auto onPayed = [orderedId, orderNumber, grant, paid](const std::string& /*orderCode*/,
+                                                               const std::string& productId) {
         if (productId != orderedId) {
             Log::Info("充值失败");
         } else if (!paid->exchange(true)) {  // A store may report one payment twice.
-            EventManager::AddCallBack([grant] {
+            EventManager::AddCallBack([grant, orderNumber] {
                 Log::Info("充值成功");
-                grant();
+                grant(orderNumber);
             });
         }
     };
@@ -51,19 +53,19 @@ std::shared_ptr<OnPayListener> PaymentListener(const std::string& orderedId, con
     return OnPayListener::Create(onPayed, onError);
 }
 
-void TakePayment(const Class_pricetable& product, const Network::Order& order, const Action& grant) {
+void TakePayment(const Class_pricetable& product, const Network::Order& order, const PaidGrant& grant) {
     Log::Info("支付订单");
     const OrbenoSDK::Order payment{.productId = product.itemID,
                                    .devOrderCode = order.order,
                                    .serverName = order.scode,
                                    .user = GetSDKinfo::instance().useName};
     Log::Info("支付准备接口");
-    OrbenoApp::Pay(payment, PaymentListener(product.itemID, grant));
+    OrbenoApp::Pay(payment, PaymentListener(product.itemID, order.order, grant));
 }
 
 }  // namespace
 
-void Purchase(int id, const std::string& serverCode, Action grant) {
+void Purchase(int id, const std::string& serverCode, PaidGrant grant) {
     const Class_pricetable* product = pricetable::list().Find(id);
     if (!product) {
         Log::Warning(fmt::format("product {} is not on sale", id));
@@ -79,6 +81,10 @@ void Purchase(int id, const std::string& serverCode, Action grant) {
             Log::Info("订单beat");
         }
     });
+}
+
+void Purchase(int id, const std::string& serverCode, Action grant) {
+    Purchase(id, serverCode, [grant = std::move(grant)](const std::string&) { grant(); });
 }
 
 }  // namespace tilewyrm

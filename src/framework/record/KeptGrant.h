@@ -1,0 +1,22 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <string>
+
+#include "framework/rules/Reward.h"
+
+namespace tilewyrm {
+
+/// Goods that this device gave for a payment or a weekly prize, kept until the server has stored a cloud copy that
+/// holds them, so that an older copy that wins a merge can be given them once more.
+struct KeptGrant {
+    /// The pay order's number or the prize's week, as `PaymentGrantId` and `PrizeGrantId` write them.
+    std::string id;
+    Reward reward;
+
+    bool operator==(const KeptGrant&) const = default;
+};
+
+BOOST_DESCRIBE_STRUCT(KeptGrant, (), (id, reward))
+
+}  // namespace tilewyrm

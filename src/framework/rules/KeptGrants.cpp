@@ -1,0 +1,62 @@
+#include "framework/rules/KeptGrants.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "framework/rules/Reward.h"
+
+namespace tilewyrm {
+namespace {
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void Hold(PlayerData& record, const std::string& id) {
+    record.heldGrantIds.push_back(id);
+    auto& ids = record.heldGrantIds;
+    if (ids.size() > kHeldGrantIds) ids.erase(ids.begin(), ids.end() - kHeldGrantIds);
+}
+
+}  // namespace
+
+std::string PaymentGrantId(std::string_view orderNumber) {
+    return fmt::format("pay:{}", orderNumber);
+}
+
+std::string PrizeGrantId(int64_t weekEnd) {
+    return fmt::format("week:{}", weekEnd);
+}
+
+bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward) {
+    if (Holds(record.heldGrantIds, id)) return false;
+    GrantReward(record, reward);
+    // Beyond the limit the oldest counts as delivered: only a copy older than all the others would lack it.
+    if (record.keptGrants.size() == kHeldGrantIds) record.keptGrants.erase(record.keptGrants.begin());
+    record.keptGrants.push_back({.id = id, .reward = reward});
+    Hold(record, id);
+    return true;
+}
+
+bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& storedIds) {
+    return std::erase_if(record.keptGrants, [&](const KeptGrant& grant) { return Holds(storedIds, grant.id); }) > 0;
+}
+
+void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy) {
+    AcknowledgeGrants(record, copy.heldGrantIds);
+    const auto& theirs = copy.heldGrantIds;
+    record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
+                               theirs.end());
+    for (const KeptGrant& grant : record.keptGrants) {
+        GrantReward(record, grant.reward);
+        Hold(record, grant.id);
+        if (copy.IsRewardRankPk > 0 && grant.id == PrizeGrantId(copy.user_WeekEndTime)) {
+            copy.IsRewardRankPk = 0;
+            record.rankRewardPaidWeek = copy.user_WeekEndTime;
+        }
+    }
+    copy.heldGrantIds = record.heldGrantIds;
+}
+
+}  // namespace tilewyrm

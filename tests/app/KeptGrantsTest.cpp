@@ -1,0 +1,169 @@
+#include "engine/core/Files.h"
+#include "framework/manager/GameManager.h"
+#include "framework/util/Durations.h"
+#include "server/Network.h"
+#include "support/HardshipTest.h"
+
+namespace tilewyrm {
+namespace {
+
+constexpr int kWeek = 7 * kDay;
+constexpr int kLevel = 8;
+constexpr int64_t kCoins = 100;
+constexpr int64_t kBundleCoins = 180;
+constexpr int64_t kFirstPlacePrize = 1000;
+/// More answers than any of these scenes asks for.
+constexpr size_t kMany = 200;
+constexpr char kBundle[] = "\"UIShop/BG/Scroll View/Viewport/Content/bgNewBiePack/btnNewBiePack\"";
+/// What the server says to a device when another has logged in to the account since.
+constexpr char kAnotherDeviceSaves[] = R"({"code": -2})";
+
+enum class Trouble { LateLogin, FailedUploads, LostAcks, SecondDevice };
+enum class Gift { Purchase, Prize };
+
+struct Case {
+    Trouble trouble;
+    Gift gift;
+    int restarts;
+};
+
+std::string NameOf(const Case& scene) {
+    static constexpr const char* kTroubles[] = {"LateLogin", "FailedUploads", "LostAcks", "SecondDevice"};
+    return fmt::format("{}{}Restarts{}", kTroubles[static_cast<int>(scene.trouble)],
+                       scene.gift == Gift::Purchase ? "Purchase" : "Prize", scene.restarts);
+}
+
+/// A player at level 8 with 100 coins, whose cloud copy is as far, buys the starter bundle or claims a week's first
+/// prize while the server does not hear of it, and comes back once or twice.
+class KeptGrantsTest : public HardshipTest, public testing::WithParamInterface<Case> {
+protected:
+    static void Save() { GameManager::instance().SavaData(); }
+
+    void BuyTheBundle() {
+        OpenTab("Shop");
+        Tap(kBundle);
+        Tap("SdkOverlay/btnOk");
+    }
+
+    /// Claims whatever is offered, so that a second payment shows in the coins. Tells whether there was anything.
+    bool ClaimWhatIsOffered() {
+        if (!Try("tap UILastReward/bg/Btn/btnClaim")) return false;
+        Wait(0.5);
+        Tap("UIReceiveRewards");
+        return true;
+    }
+
+    void FailUploads(const char* answer) { server.script["save"].assign(kMany, answer); }
+
+    /// The other device logs in, claims what it is offered and earns 400 coins. Gives the coins it leaves.
+    int64_t PlayElsewhere() {
+        Quit();
+        std::map<std::string, std::optional<std::string>> kept;
+        for (const char* file : {"Data.txt", "Databak.txt"}) {
+            kept[file] = ReadFile(data.Path() / file);
+            remove(data.Path() / file);
+        }
+        server.script.clear();
+        ComeBack();
+        elsewhereClaimed = ClaimWhatIsOffered();
+        Player().coin += 400;
+        Save();
+        Wait(1);
+        const int64_t coins = Player().coin;
+        Quit();
+        for (const auto& [file, content] : kept) {
+            if (content) data.Write(file, *content);
+        }
+        return coins;
+    }
+
+    bool elsewhereClaimed = false;
+};
+
+TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
+    const auto [trouble, gift, restarts] = GetParam();
+    LaunchStaged();
+    AwaitLogin();
+    Do("set isFinishGuide true");
+    Do(fmt::format("set curLevel {}", kLevel));
+    Do(fmt::format("set coin {}", kCoins));
+    if (gift == Gift::Prize) {
+        OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
+    }
+    Save();
+    Wait(1);
+
+    // From here on the server hears nothing of the gift.
+    const char* uploads = trouble == Trouble::FailedUploads  ? StagedServer::kBroken
+                          : trouble == Trouble::LostAcks     ? StagedServer::kCutOff
+                          : trouble == Trouble::SecondDevice ? kAnotherDeviceSaves
+                                                             : nullptr;
+    if (uploads) FailUploads(uploads);
+    int64_t gained = 0;
+    if (gift == Gift::Purchase) {
+        if (trouble == Trouble::LateLogin) {
+            server.script["load"].assign(2, StagedServer::kBroken);
+            Quit();
+            LaunchStaged();
+            Wait(1);
+            ASSERT_FALSE(GameManager::instance().user_NetWorkPlayData) << "the login is not late";
+        }
+        BuyTheBundle();
+        gained = kBundleCoins;
+        ASSERT_EQ(Player().coin, kCoins + gained);
+        if (trouble == Trouble::LateLogin) {
+            AwaitLogin();
+            EXPECT_EQ(Player().coin, kCoins + gained) << "at the end of the late login";
+        }
+    } else {
+        ComeBack(kWeek);
+        ASSERT_TRUE(ClaimWhatIsOffered());
+        gained = kFirstPlacePrize;
+        ASSERT_EQ(Player().coin, kCoins + gained);
+    }
+    Wait(1);
+
+    int64_t expected = kCoins + gained;
+    if (trouble == Trouble::SecondDevice) {
+        const int64_t there = PlayElsewhere();
+        const bool sameGift = gift == Gift::Prize && elsewhereClaimed;
+        expected = there + (sameGift ? 0 : gained);
+    }
+    for (int start = 1; start <= restarts; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        ComeBack();
+        ClaimWhatIsOffered();
+        EXPECT_EQ(Player().coin, expected);
+        EXPECT_EQ(Saved().coin, expected);
+    }
+
+    server.script.clear();
+    Save();
+    Wait(1);
+    Quit();
+    for (const char* file : {"Data.txt", "Databak.txt"}) remove(data.Path() / file);
+    ComeBack();
+    ClaimWhatIsOffered();
+    EXPECT_EQ(Player().coin, expected) << "on the server";
+    EXPECT_EQ(Player().curLevel, kLevel);
+    TakeOtherErrors();
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (const int restarts : {1, 2}) {
+        for (const Trouble trouble :
+             {Trouble::LateLogin, Trouble::FailedUploads, Trouble::LostAcks, Trouble::SecondDevice}) {
+            cases.push_back({trouble, Gift::Purchase, restarts});
+            // A prize is offered only once the login has gone through.
+            if (trouble != Trouble::LateLogin) cases.push_back({trouble, Gift::Prize, restarts});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, KeptGrantsTest, testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+}  // namespace
+}  // namespace tilewyrm
