@@ -61,21 +61,9 @@ TEST_F(TextTest, ANameInAnyScriptIsDrawnInItsOwnLettersAndReadsItsOwnWay) {
         std::string name;
         bool readsRightToLeft = false;
     } names[] = {
-        {"Wyrm"},
-        {"Δράκος"},
-        {"Дракон"},
-        {"تنين", true},
-        {"דרקון", true},
-        {"มังกร"},
-        {"ड्रैगन"},
-        {"ড্রাগন"},
-        {"დრაკონი"},
-        {"Վիշապ"},
-        {"飞龍"},
-        {"ドラゴン"},
-        {"드래곤"},
-        {"🐉🔥"},
-        {"تنين Wyrm", true},
+        {"Wyrm"}, {"Δράκος"},   {"Дракон"}, {"تنين", true}, {"דרקון", true},
+        {"มังกร"}, {"ड्रैगन"},     {"ড্রাগন"},  {"დრაკონი"},    {"Վիշապ"},
+        {"飞龍"}, {"ドラゴン"}, {"드래곤"}, {"🐉🔥"},         {"تنين Wyrm", true},
     };
     for (const auto& expected : names) {
         SCOPED_TRACE(expected.name);

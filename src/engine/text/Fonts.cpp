@@ -94,7 +94,8 @@ float Font::Measure(const std::string& text, const Shaping& shaping) const {
     return pictorial ? width * kEmojiHeight / Fonts::kEmojiSize.y : static_cast<float>(width) / kReferenceSize;
 }
 
-Font::Rendering Font::Render(const std::string& text, float pixelSize, Color color, int outline, const Shaping& shaping) {
+Font::Rendering Font::Render(const std::string& text, float pixelSize, Color color, int outline,
+                             const Shaping& shaping) {
     if (pictorial) {
         const Pixels size = glm::max(Vec2(Measure(text), kEmojiHeight) * pixelSize, 1.f);
         return {RenderPicture(text, size), {0, std::lround(kEmojiAscent * pixelSize)}};

@@ -49,7 +49,8 @@ public:
         Pixels origin;
     };
     /// With an outline, gives a stroke of that many pixels to either side of the glyphs' edges instead of the glyphs.
-    Rendering Render(const std::string& text, float pixelSize, Color color, int outline = 0, const Shaping& shaping = {});
+    Rendering Render(const std::string& text, float pixelSize, Color color, int outline = 0,
+                     const Shaping& shaping = {});
     /// A text in a pictorial font, stretched to `size`.
     Surface RenderPicture(const std::string& text, Pixels size, const Rect& crop = {Vec2(0), Vec2(1)}) const;
 

@@ -33,9 +33,9 @@ std::vector<uint32_t> ScriptsOf(std::u32string_view characters) {
 
 bool IsSetLetterByLetter(uint32_t script) {
     // The scripts that the game's own texts are written in, whose letters neither join nor move.
-    static constexpr std::array kScripts{HB_SCRIPT_COMMON,   HB_SCRIPT_LATIN,    HB_SCRIPT_GREEK,
-                                         HB_SCRIPT_CYRILLIC, HB_SCRIPT_HAN,      HB_SCRIPT_HIRAGANA,
-                                         HB_SCRIPT_KATAKANA, HB_SCRIPT_HANGUL,   HB_SCRIPT_BOPOMOFO};
+    static constexpr std::array kScripts{HB_SCRIPT_COMMON,   HB_SCRIPT_LATIN,  HB_SCRIPT_GREEK,
+                                         HB_SCRIPT_CYRILLIC, HB_SCRIPT_HAN,    HB_SCRIPT_HIRAGANA,
+                                         HB_SCRIPT_KATAKANA, HB_SCRIPT_HANGUL, HB_SCRIPT_BOPOMOFO};
     return std::ranges::find(kScripts, hb_script_from_iso15924_tag(script)) != kScripts.end();
 }
 

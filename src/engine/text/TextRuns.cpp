@@ -79,7 +79,8 @@ std::vector<Placement> PlacementsOf(std::u32string_view characters) {
         const std::u32string_view paragraph = characters.substr(start, end - start);
         const EmbeddingLevels levels = EmbeddingLevelsOf(paragraph);
         const std::vector<uint32_t> scripts = ScriptsOf(paragraph);
-        for (size_t i = 0; i < paragraph.size(); ++i) placements.push_back({levels.levels[i], levels.paragraph, scripts[i]});
+        for (size_t i = 0; i < paragraph.size(); ++i)
+            placements.push_back({levels.levels[i], levels.paragraph, scripts[i]});
         if (end == characters.size()) return placements;
         placements.push_back({levels.paragraph, levels.paragraph, ScriptTag("Zyyy")});
         start = end + 1;
