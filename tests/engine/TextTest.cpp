@@ -82,6 +82,7 @@ TEST_F(TextTest, ANameThatMixesDirectionsIsInTheBidirectionalOrder) {
         {"Wyrm تنين", {"Wyrm", "تنين"}},
         {"דרקון 42", {"42", "דרקון"}},
         {"Wyrm \u202bדרקון 42\u202c", {"Wyrm", "42", "דרקון"}},
+        {"Wyrm \u2067דרקון 42\u2069!", {"Wyrm", "42", "דרקון", "!"}},
     };
     for (const auto& expected : names) {
         SCOPED_TRACE(expected.name);

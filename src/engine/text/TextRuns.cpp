@@ -19,8 +19,8 @@ constexpr std::u32string_view kColorEndTag = U"</color>";
 
 /// Control characters, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t c) {
-    return (c < ' ' && c != '\n') || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) ||
-           (c >= 0x2028 && c <= 0x202e) || (c >= 0xfe00 && c <= 0xfe0f);
+    return (c < ' ' && c != '\n') || (c >= 0x7f && c < 0xa0) || c == 0x61c || (c >= 0x200b && c <= 0x200f) ||
+           (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || (c >= 0xfe00 && c <= 0xfe0f);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
