@@ -92,6 +92,14 @@ TEST_F(TextTest, ANameThatMixesDirectionsIsInTheBidirectionalOrder) {
     }
 }
 
+TEST_F(TextTest, TheCaretStandsWhereTheReadingEnds) {
+    for (const auto& [text, atTheLeft] : {std::pair("Wyrm", false), {"דרקון", true}, {"תנין דרקון", true}}) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = LayOutText(text, {}, {});
+        EXPECT_FLOAT_EQ(layout.end.x, atTheLeft ? layout.extent.min.x : layout.extent.max.x);
+    }
+}
+
 TEST_F(TextTest, LettersThatJoinOrCombineAreShapedTogether) {
     const auto width = [](const std::string& text) { return LayOutText(text, {.size = 100}, {}).extent.Size().x; };
     EXPECT_LT(width("تنين"), width("ت") + width("ن") + width("ي") + width("ن")) << "Arabic letters join";
