@@ -105,6 +105,13 @@ TEST_F(TextTest, LettersThatJoinOrCombineAreShapedTogether) {
     EXPECT_LT(width("تنين"), width("ت") + width("ن") + width("ي") + width("ن")) << "Arabic letters join";
     EXPECT_LT(width("क्ष"), width("क्") + width("ष")) << "a Devanagari conjunct";
     EXPECT_LT(width("ক্ষ"), width("ক্") + width("ষ")) << "a Bengali conjunct";
+
+    // A name that is cut to fit is cut letter by letter, and still drawn in whole words.
+    const std::string name = "تنين الجبال العظيم الأحمر الكبير";
+    const TextLayout cut =
+        LayOutText(name, {.size = 40, .minSize = 40, .wrap = false}, Rect::Around(Vec2(0), {300, 60}));
+    ASSERT_TRUE(cut.cut);
+    EXPECT_LE(cut.runs.size(), std::ranges::count(name, ' ') + 2);
 }
 
 TEST_F(TextTest, WrapsThenShrinksThenCutsAndAlwaysStaysInItsBox) {
