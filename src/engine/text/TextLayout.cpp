@@ -99,16 +99,18 @@ void RejoinWords(std::vector<Line>& lines) {
     };
     for (Line& line : lines) {
         Line joined;
+        std::vector<bool> grown;
         for (TextRun& run : line) {
             if (joined.empty() || !joins(joined.back(), run)) {
                 joined.push_back(std::move(run));
+                grown.push_back(false);
                 continue;
             }
             joined.back().text += run.text;
-            joined.back().width = 0;
+            grown.back() = true;
         }
-        for (TextRun& run : joined) {
-            if (run.width == 0) run.width = run.font->Measure(run.text, run.GetShaping());
+        for (size_t i = 0; i < joined.size(); ++i) {
+            if (grown[i]) joined[i].width = joined[i].font->Measure(joined[i].text, joined[i].GetShaping());
         }
         line = std::move(joined);
     }
