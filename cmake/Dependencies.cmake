@@ -11,6 +11,9 @@ find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconfig)
+# SDL2_ttf shapes the text with HarfBuzz; the engine asks HarfBuzz for each character's script and FriBidi for the
+# order of directions.
+pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi)
 # The sound and HTTP libraries are opened when first called (engine/core/SharedLibrary.h), so only their headers are
 # taken here.
 pkg_check_modules(MIXER REQUIRED SDL2_mixer)

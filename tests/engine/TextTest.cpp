@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/core/Error.h"
+#include "engine/core/Utf8.h"
+#include "engine/text/TextRaster.h"
 #include "engine/text/Translator.h"
 #include "support/StageTest.h"
 
@@ -20,6 +22,102 @@ size_t LineCount(const TextLayout& layout) {
     std::set<float> baselines;
     for (const TextRun& run : layout.runs) baselines.insert(run.position.y);
     return baselines.size();
+}
+
+/// The columns, from the left, that hold ink in either picture, and the first in which the two differ.
+struct Columns {
+    int firstInk = INT_MAX, lastInk = -1, firstDifference = INT_MAX;
+};
+
+Columns CompareColumns(const SDL_Surface& one, const SDL_Surface& other) {
+    Columns columns;
+    for (int y = 0; y < SizeOf(one).y; ++y) {
+        const auto a = PixelRow(one, y), b = PixelRow(other, y);
+        for (int x = 0; x < static_cast<int>(a.size()); ++x) {
+            if ((a[x] | b[x]) >> 24) columns.firstInk = std::min(columns.firstInk, x);
+            if ((a[x] | b[x]) >> 24) columns.lastInk = std::max(columns.lastInk, x);
+            if (a[x] != b[x]) columns.firstDifference = std::min(columns.firstDifference, x);
+        }
+    }
+    return columns;
+}
+
+/// Leaves out the name's first character: where it was drawn, and only there, the picture changes. Both are drawn in
+/// one frame, from the left, so that everything that stays in its place looks the same.
+bool IsFirstCharacterDrawnRightmost(const std::string& name) {
+    const TextStyle style{.size = 100, .wrap = false, .align = {0, 0.5f}};
+    const TextLayout whole = LayOutText(name, style, {});
+    TextLayout rest = LayOutText(EncodeUtf8(DecodeUtf8(name).substr(1)), style, {});
+    rest.extent = whole.extent;
+    const Pixels size = glm::round(InkBounds(whole, style).Size());
+    const Color ink = Color::Rgb(0);
+    const Columns columns =
+        CompareColumns(*RasteriseText(whole, style, ink, size), *RasteriseText(rest, style, ink, size));
+    return columns.firstDifference > (columns.firstInk + columns.lastInk) / 2;
+}
+
+TEST_F(TextTest, ANameInAnyScriptIsDrawnInItsOwnLettersAndReadsItsOwnWay) {
+    const struct {
+        std::string name;
+        bool readsRightToLeft = false;
+    } names[] = {
+        {"Wyrm"},       {"Δράκος"},      {"Дракон"},
+        {"تنين", true}, {"דרקון", true}, {"มังกร"},
+        {"ड्रैगन"},       {"ড্রাগন"},       {"დრაკონი"},
+        {"Վիշապ"},      {"飞龍"},        {"ドラゴン"},
+        {"드래곤"},     {"டிராகன்"},      {"డ్రాగన్"},
+        {"ಡ್ರ್ಯಾಗನ್"},     {"ഡ്രാഗൺ"},       {"ડ્રેગન"},
+        {"ਡਰੈਗਨ"},       {"ଡ୍ରାଗନ୍"},       {"මකරා"},
+        {"នាគ"},        {"ມັງກອນ"},       {"နဂါး"},
+        {"ዘንዶ"},        {"🐉🔥"},          {"تنين Wyrm", true},
+    };
+    for (const auto& expected : names) {
+        SCOPED_TRACE(expected.name);
+        const TextLayout layout = LayOutText(expected.name, {}, {});
+        EXPECT_FALSE(layout.lacksGlyph);
+        EXPECT_EQ(IsFirstCharacterDrawnRightmost(expected.name), expected.readsRightToLeft);
+    }
+}
+
+TEST_F(TextTest, ANameThatMixesDirectionsIsInTheBidirectionalOrder) {
+    const struct {
+        std::string name;
+        std::vector<std::string> leftToRight;
+    } names[] = {
+        {"تنين Wyrm", {"Wyrm", "تنين"}},
+        {"Wyrm تنين", {"Wyrm", "تنين"}},
+        {"דרקון 42", {"42", "דרקון"}},
+        {"Wyrm \u202bדרקון 42\u202c", {"Wyrm", "42", "דרקון"}},
+        {"Wyrm \u2067דרקון 42\u2069!", {"Wyrm", "42", "דרקון", "!"}},
+    };
+    for (const auto& expected : names) {
+        SCOPED_TRACE(expected.name);
+        std::vector<std::string> leftToRight;
+        for (const TextRun& run : LayOutText(expected.name, {}, {}).runs) leftToRight.push_back(run.text);
+        EXPECT_EQ(leftToRight, expected.leftToRight);
+    }
+}
+
+TEST_F(TextTest, TheCaretStandsWhereTheReadingEnds) {
+    for (const auto& [text, atTheLeft] : {std::pair("Wyrm", false), {"דרקון", true}, {"תנין דרקון", true}}) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = LayOutText(text, {}, {});
+        EXPECT_FLOAT_EQ(layout.end.x, atTheLeft ? layout.extent.min.x : layout.extent.max.x);
+    }
+}
+
+TEST_F(TextTest, LettersThatJoinOrCombineAreShapedTogether) {
+    const auto width = [](const std::string& text) { return LayOutText(text, {.size = 100}, {}).extent.Size().x; };
+    EXPECT_LT(width("تنين"), width("ت") + width("ن") + width("ي") + width("ن")) << "Arabic letters join";
+    EXPECT_LT(width("क्ष"), width("क्") + width("ष")) << "a Devanagari conjunct";
+    EXPECT_LT(width("ক্ষ"), width("ক্") + width("ষ")) << "a Bengali conjunct";
+
+    // A name that is cut to fit is cut letter by letter, and still drawn in whole words.
+    const std::string name = "تنين الجبال العظيم الأحمر الكبير";
+    const TextLayout cut =
+        LayOutText(name, {.size = 40, .minSize = 40, .wrap = false}, Rect::Around(Vec2(0), {300, 60}));
+    ASSERT_TRUE(cut.cut);
+    EXPECT_LE(cut.runs.size(), std::ranges::count(name, ' ') + 2);
 }
 
 TEST_F(TextTest, WrapsThenShrinksThenCutsAndAlwaysStaysInItsBox) {

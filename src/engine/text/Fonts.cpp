@@ -36,9 +36,16 @@ int IntegerOf(const Pattern& pattern, const char* property) {
     return value;
 }
 
+void Shape(TTF_Font* face, const Shaping& shaping) {
+    const char name[] = {char(shaping.script >> 24), char(shaping.script >> 16), char(shaping.script >> 8),
+                         char(shaping.script), 0};
+    TTF_SetFontScriptName(face, name);
+    TTF_SetFontDirection(face, shaping.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+}
+
 }  // namespace
 
-Font::Font(const std::string& pattern) {
+FontFile::FontFile(const std::string& pattern) {
     Fonts::ListInstalled();
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), FcPatternDestroy);
     FcResult ignored{};
@@ -46,12 +53,25 @@ Font::Font(const std::string& pattern) {
     if (!match || StringOf(match, FC_FAMILY) != StringOf(wanted, FC_FAMILY)) {
         throw Error("the font \"{}\" is not installed", pattern);
     }
-    file = StringOf(match, FC_FILE);
+    path = StringOf(match, FC_FILE);
     faceIndex = IntegerOf(match, FC_INDEX);
     FcBool hasOutlines = FcTrue;
     FcPatternGetBool(match.get(), FC_OUTLINE, 0, &hasOutlines);
     pictorial = !hasOutlines;
     light = !pictorial && IntegerOf(match, FC_WEIGHT) < FC_WEIGHT_BOLD;
+    FcCharSet* set = nullptr;
+    if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &set) == FcResultMatch) {
+        characters = {FcCharSetCopy(set), FcCharSetDestroy};
+    }
+}
+
+bool FontFile::MayHave(char32_t character) const {
+    // Without a list, only the font can tell.
+    return !characters || FcCharSetHasChar(characters.get(), character);
+}
+
+Font::Font(const FontFile& found)
+    : file(found.path), faceIndex(found.faceIndex), pictorial(found.pictorial), light(found.light) {
     reference = Open();
 }
 
@@ -66,13 +86,16 @@ bool Font::Has(char32_t character) const {
     return TTF_GlyphIsProvided32(reference.get(), character) != 0;
 }
 
-float Font::Measure(const std::string& text) const {
+float Font::Measure(const std::string& text, const Shaping& shaping) const {
     int width = 0;
+    // Pictures need no shaping, and one may be drawn on another thread while its font measures a text.
+    if (!pictorial) Shape(reference.get(), shaping);
     TTF_SizeUTF8(reference.get(), text.c_str(), &width, nullptr);
     return pictorial ? width * kEmojiHeight / Fonts::kEmojiSize.y : static_cast<float>(width) / kReferenceSize;
 }
 
-Font::Rendering Font::Render(const std::string& text, float pixelSize, Color color, int outline) {
+Font::Rendering Font::Render(const std::string& text, float pixelSize, Color color, int outline,
+                             const Shaping& shaping) {
     if (pictorial) {
         const Pixels size = glm::max(Vec2(Measure(text), kEmojiHeight) * pixelSize, 1.f);
         return {RenderPicture(text, size), {0, std::lround(kEmojiAscent * pixelSize)}};
@@ -84,6 +107,7 @@ Font::Rendering Font::Render(const std::string& text, float pixelSize, Color col
     const int points = std::max<int>(std::lround(pixelSize * kPointsPerPixel), kPointsPerPixel);
     if (std::exchange(sized.size, points) != points) TTF_SetFontSizeDPI(face, points, kDotsPerInch, kDotsPerInch);
     if (TTF_GetFontOutline(face) != outline) TTF_SetFontOutline(face, outline);
+    Shape(face, shaping);
 
     const uint32_t rgba = color.Packed();
     const SDL_Color ink{Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba)};
@@ -98,7 +122,8 @@ Surface Font::RenderPicture(const std::string& text, Pixels size, const Rect& cr
     return picture;
 }
 
-Fonts::Fonts() : patterns(Theme::Instance().Fonts()), fonts(patterns.size()), missing(patterns.size()) {
+Fonts::Fonts()
+    : patterns(Theme::Instance().Fonts()), files(patterns.size()), fonts(patterns.size()), missing(patterns.size()) {
     if (patterns.empty()) throw Error("{} names no fonts", Theme::kFile);
     if (TTF_Init() != 0) throw Error("cannot draw text: {}", SDL_GetError());
 }
@@ -119,6 +144,12 @@ void Fonts::ListInstalled() {
 
 Font* Fonts::For(char32_t character) {
     for (size_t i = 0; i < fonts.size(); ++i) {
+        if (fonts[i]) {
+            if (fonts[i]->Has(character)) return fonts[i].get();
+            continue;
+        }
+        const FontFile* file = FileAt(i);
+        if (!file || !file->MayHave(character)) continue;
         if (Font* font = At(i); font && font->Has(character)) return font;
     }
     return nullptr;
@@ -129,12 +160,25 @@ Font& Fonts::Emoji() {
     throw Error("{}: the font \"{}\" is not installed", Theme::kFile, patterns.back());
 }
 
-Font* Fonts::At(size_t index) {
+const FontFile* Fonts::FileAt(size_t index) {
     // A missing font leaves its characters to the others, so the screens stay readable.
-    if (!fonts[index] && !missing[index]) {
+    if (!files[index] && !missing[index]) {
         try {
-            fonts[index] = std::make_unique<Font>(patterns[index]);
+            files[index] = std::make_unique<FontFile>(patterns[index]);
         } catch (const Error& error) {
+            missing[index] = true;
+            Log::Error(fmt::format("{}: {}", Theme::kFile, error.what()));
+        }
+    }
+    return files[index].get();
+}
+
+Font* Fonts::At(size_t index) {
+    if (!fonts[index] && FileAt(index)) {
+        try {
+            fonts[index] = std::make_unique<Font>(*files[index]);
+        } catch (const Error& error) {
+            files[index].reset();
             missing[index] = true;
             Log::Error(fmt::format("{}: {}", Theme::kFile, error.what()));
         }

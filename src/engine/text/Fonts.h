@@ -7,16 +7,33 @@
 
 #include "engine/core/Color.h"
 #include "engine/graphics/Surface.h"
+#include "engine/text/Shaping.h"
 
 struct _TTF_Font;
+struct _FcCharSet;
 
 namespace tilewyrm {
+
+/// Where an installed typeface is, found without opening it.
+struct FontFile {
+    /// Looks up the face that a fontconfig pattern such as "Quicksand:bold" names; throws when it is not installed.
+    explicit FontFile(const std::string& pattern);
+
+    /// From the system's list of fonts, which is cheaper to ask than the font itself.
+    bool MayHave(char32_t character) const;
+
+    std::string path;
+    int faceIndex = 0;
+    bool pictorial = false;
+    bool light = false;
+    std::unique_ptr<_FcCharSet, void (*)(_FcCharSet*)> characters{nullptr, nullptr};
+};
 
 /// One installed typeface.
 class Font {
 public:
-    /// Opens the face that a fontconfig pattern such as "Quicksand:bold" names; throws when it is not installed.
-    explicit Font(const std::string& pattern);
+    /// Opens the face; throws when it cannot be read.
+    explicit Font(const FontFile& file);
 
     bool Has(char32_t character) const;
     /// Whether its glyphs are colour pictures of one size.
@@ -24,7 +41,7 @@ public:
     /// Whether it looks thin beside bold letters.
     bool IsLight() const { return light; }
     /// The width of a text at size 1.
-    float Measure(const std::string& text) const;
+    float Measure(const std::string& text, const Shaping& shaping = {}) const;
 
     struct Rendering {
         Surface pixels;
@@ -32,7 +49,8 @@ public:
         Pixels origin;
     };
     /// With an outline, gives a stroke of that many pixels to either side of the glyphs' edges instead of the glyphs.
-    Rendering Render(const std::string& text, float pixelSize, Color color, int outline = 0);
+    Rendering Render(const std::string& text, float pixelSize, Color color, int outline = 0,
+                     const Shaping& shaping = {});
     /// A text in a pictorial font, stretched to `size`.
     Surface RenderPicture(const std::string& text, Pixels size, const Rect& crop = {Vec2(0), Vec2(1)}) const;
 
@@ -54,7 +72,8 @@ private:
     } plain, stroked;
 };
 
-/// The theme's typefaces. Each is opened when a character first needs it.
+/// The theme's typefaces. Each is opened when a character first needs it, so that a font for a script that no text
+/// uses costs nothing.
 class Fonts {
 public:
     static constexpr Vec2 kEmojiSize{136, 128};
@@ -76,9 +95,12 @@ public:
 
 private:
     /// Null when the font is not installed, which is logged once.
+    const FontFile* FileAt(size_t index);
+    /// Null when the font is not installed or cannot be opened.
     Font* At(size_t index);
 
     std::vector<std::string> patterns;
+    std::vector<std::unique_ptr<FontFile>> files;
     std::vector<std::unique_ptr<Font>> fonts;
     std::vector<bool> missing;
 };

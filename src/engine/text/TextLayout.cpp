@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 
+#include "engine/text/Bidi.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/TextRuns.h"
 
 namespace tilewyrm {
@@ -76,11 +80,52 @@ void CutToFit(std::vector<Line>& lines, const Room& room) {
     const TextRun ellipsis = SplitIntoRuns(kEllipsis, false, RunLength::Words).runs.front();
     for (Line& line : lines) {
         if (WidthOf(line) <= room.width && !(losesLines && &line == &lines.back())) continue;
+        const uint8_t paragraphLevel = line.empty() ? 0 : line.front().paragraphLevel;
         for (float width = WidthOf(line) + ellipsis.width; !line.empty() && width > room.width; line.pop_back()) {
             width -= line.back().width;
         }
+        // It stands where the line's reading ends, which is its left end in a right-to-left paragraph.
         line.push_back(ellipsis);
+        line.back().level = line.back().paragraphLevel = paragraphLevel;
     }
+}
+
+/// Joins the letters of a word that was set one by one back into a run, in the scripts whose letters change with
+/// their neighbours.
+void RejoinWords(std::vector<Line>& lines) {
+    const auto joins = [](const TextRun& last, const TextRun& run) {
+        return !IsSetLetterByLetter(run.script) && !run.IsBlank() && !last.IsBlank() && last.font == run.font &&
+               last.color == run.color && last.script == run.script && last.level == run.level;
+    };
+    for (Line& line : lines) {
+        Line joined;
+        std::vector<bool> grown;
+        for (TextRun& run : line) {
+            if (joined.empty() || !joins(joined.back(), run)) {
+                joined.push_back(std::move(run));
+                grown.push_back(false);
+                continue;
+            }
+            joined.back().text += run.text;
+            grown.back() = true;
+        }
+        for (size_t i = 0; i < joined.size(); ++i) {
+            if (grown[i]) joined[i].width = joined[i].font->Measure(joined[i].text, joined[i].GetShaping());
+        }
+        line = std::move(joined);
+    }
+}
+
+/// Indices of the line's runs from left to right.
+std::vector<size_t> VisualOrderOf(const Line& line) {
+    if (std::ranges::all_of(line, [](const TextRun& run) { return run.level == 0; })) {
+        std::vector<size_t> order(line.size());
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    std::vector<BidiPiece> pieces;
+    for (const TextRun& run : line) pieces.push_back({run.level, run.IsBlank()});
+    return VisualOrder(pieces, line.front().paragraphLevel);
 }
 
 void Place(std::vector<Line>& lines, const TextStyle& style, const Rect& box, TextLayout& layout) {
@@ -94,13 +139,17 @@ void Place(std::vector<Line>& lines, const TextStyle& style, const Rect& box, Te
     for (Line& line : lines) {
         float x = anchor.x - WidthOf(line) * size * style.align.x;
         layout.extent = layout.extent.Including({x, middle + size / 2});
-        for (TextRun& run : line) {
+        layout.end = {x, middle};
+        for (const size_t index : VisualOrderOf(line)) {
+            TextRun& run = line[index];
             run.position = {x, middle - size * kCapitalHeight / 2};
+            const float left = x;
             x += run.width * size;
+            // The caret stands where the reading of the line ends.
+            if (index + 1 == line.size()) layout.end = {run.level % 2 == 1 ? left : x, middle};
             if (!run.IsBlank()) layout.runs.push_back(std::move(run));
         }
         layout.extent = layout.extent.Including({x, middle - size / 2});
-        layout.end = {x, middle};
         middle -= step;
     }
 }
@@ -122,6 +171,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
         lines = BreakLines(SplitIntoRuns(text, style.tags, RunLength::Characters).runs, room.wrapWidth, true);
         layout.cut = !room.Holds(lines);
         if (layout.cut) CutToFit(lines, room);
+        RejoinWords(lines);
         break;
     }
     Place(lines, style, box, layout);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/text/Shaping.h"
 
 namespace tilewyrm {
 
@@ -30,18 +31,25 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// Characters that are set in one go: one font, one colour, and no place to break between them.
+/// Characters that are set in one go: one font, one colour, one script, one direction, and no place to break between
+/// them.
 struct TextRun {
     std::string text;
     Font* font = nullptr;
     /// From a tag; otherwise the text's own colour.
     std::optional<Color> color;
+    /// An ISO 15924 tag, which picks the rules that join and place its letters.
+    uint32_t script = ScriptTag("Zzzz");
+    /// From the bidirectional algorithm: the run's level, odd where it reads right to left, and its paragraph's.
+    uint8_t level = 0;
+    uint8_t paragraphLevel = 0;
     /// At size 1.
     float width = 0;
     bool mayStartLine = false;
     /// Where its baseline begins, once it is placed.
     Vec2 position{0};
 
+    Shaping GetShaping() const { return {script, level % 2 == 1}; }
     bool IsBlank() const { return text == " "; }
     bool IsLineBreak() const { return text == "\n"; }
 };

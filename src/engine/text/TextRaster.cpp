@@ -27,7 +27,7 @@ public:
     /// Stamps a run once for each row from 0 down to `drop`.
     void Stamp(const TextRun& run, float textSize, Color color, int outline, int drop) {
         const float pixelSize = textSize * std::min(scale.x, scale.y);
-        const auto [pixels, origin] = run.font->Render(run.text, pixelSize, color, outline);
+        const auto [pixels, origin] = run.font->Render(run.text, pixelSize, color, outline, run.GetShaping());
         const Pixels corner =
             Pixels(glm::round(Vec2(run.position.x - bounds.min.x, bounds.max.y - run.position.y) * scale)) - origin;
         const auto blit = [&, source = pixels.get()](int right, int down) {

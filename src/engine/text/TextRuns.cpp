@@ -3,7 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Utf8.h"
 #include "engine/layout/Theme.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Scripts.h"
 
 namespace tilewyrm {
 namespace {
@@ -17,8 +19,8 @@ constexpr std::u32string_view kColorEndTag = U"</color>";
 
 /// Control characters, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t c) {
-    return (c < ' ' && c != '\n') || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) ||
-           (c >= 0x2028 && c <= 0x202e) || (c >= 0xfe00 && c <= 0xfe0f);
+    return (c < ' ' && c != '\n') || (c >= 0x7f && c < 0xa0) || c == 0x61c || (c >= 0x200b && c <= 0x200f) ||
+           (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || (c >= 0xfe00 && c <= 0xfe0f);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
@@ -43,21 +45,64 @@ bool TakeTag(std::u32string_view& text, std::optional<Color>& color) {
     return true;
 }
 
+/// The characters that are shown, without the tags, each with the colour that a tag gives it.
+struct Tinted {
+    std::u32string characters;
+    std::vector<std::optional<Color>> colors;
+};
+
+Tinted TakeTags(std::u32string_view text, bool tags) {
+    Tinted tinted;
+    std::optional<Color> color;
+    while (!text.empty()) {
+        if (tags && TakeTag(text, color)) continue;
+        tinted.characters += text.front();
+        tinted.colors.push_back(color);
+        text.remove_prefix(1);
+    }
+    return tinted;
+}
+
+/// Where a character stands in the order of directions, and which script sets it.
+struct Placement {
+    uint8_t level = 0;
+    uint8_t paragraphLevel = 0;
+    uint32_t script = 0;
+};
+
+/// Each paragraph takes its direction from its own first letter that has one.
+std::vector<Placement> PlacementsOf(std::u32string_view characters) {
+    std::vector<Placement> placements;
+    placements.reserve(characters.size());
+    for (size_t start = 0;;) {
+        const size_t end = std::min(characters.find('\n', start), characters.size());
+        const std::u32string_view paragraph = characters.substr(start, end - start);
+        const EmbeddingLevels levels = EmbeddingLevelsOf(paragraph);
+        const std::vector<uint32_t> scripts = ScriptsOf(paragraph);
+        for (size_t i = 0; i < paragraph.size(); ++i)
+            placements.push_back({levels.levels[i], levels.paragraph, scripts[i]});
+        if (end == characters.size()) return placements;
+        placements.push_back({levels.paragraph, levels.paragraph, ScriptTag("Zyyy")});
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 SplitText SplitIntoRuns(std::string_view text, bool tags, RunLength length) {
     SplitText split;
     auto& runs = split.runs;
     auto& fonts = Fonts::Instance();
-    const std::u32string characters = DecodeUtf8(text.substr(0, kMaxBytes));
-    std::optional<Color> color;
+    const Tinted tinted = TakeTags(DecodeUtf8(text.substr(0, kMaxBytes)), tags);
+    // Direction marks count here, though they are not drawn.
+    const std::vector<Placement> placements = PlacementsOf(tinted.characters);
     char32_t previous = '\n';
 
-    for (std::u32string_view rest = characters; !rest.empty();) {
-        if (tags && TakeTag(rest, color)) continue;
-        char32_t character = rest.front();
-        rest.remove_prefix(1);
+    for (size_t i = 0; i < tinted.characters.size(); ++i) {
+        char32_t character = tinted.characters[i];
         if (IsInvisible(character)) continue;
+        const std::optional<Color>& color = tinted.colors[i];
+        const Placement& placement = placements[i];
 
         Font* font = fonts.For(character == '\n' ? ' ' : character);
         if (!font) {
@@ -68,12 +113,20 @@ SplitText SplitIntoRuns(std::string_view text, bool tags, RunLength length) {
         }
         const bool mayStartLine = MayBreakBetween(previous, character);
         const bool continuesRun = length == RunLength::Words && previous > ' ' && character > ' ' && !mayStartLine &&
-                                  runs.back().font == font && runs.back().color == color;
-        if (!continuesRun) runs.push_back({.font = font, .color = color, .mayStartLine = mayStartLine});
+                                  runs.back().font == font && runs.back().color == color &&
+                                  runs.back().level == placement.level && runs.back().script == placement.script;
+        if (!continuesRun) {
+            runs.push_back({.font = font,
+                            .color = color,
+                            .script = placement.script,
+                            .level = placement.level,
+                            .paragraphLevel = placement.paragraphLevel,
+                            .mayStartLine = mayStartLine});
+        }
         runs.back().text += EncodeUtf8({&character, 1});
         previous = character;
     }
-    for (TextRun& run : runs) run.width = run.IsLineBreak() ? 0 : run.font->Measure(run.text);
+    for (TextRun& run : runs) run.width = run.IsLineBreak() ? 0 : run.font->Measure(run.text, run.GetShaping());
     return split;
 }
 
