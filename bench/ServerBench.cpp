@@ -76,8 +76,13 @@ struct FullBoard {
     }
 
     void Ask(const std::string& page, Form form) {
-        form.insert({{"time", "1"}, {"nickname", "Player1"}, {"scode", "s6"}, {"sid", "s61"}, {"country", ""},
-                     {"continent", ""}, {"pmtype", std::to_string(kPkBoard)}});
+        form.insert({{"time", "1"},
+                     {"nickname", "Player1"},
+                     {"scode", "s6"},
+                     {"sid", "s61"},
+                     {"country", ""},
+                     {"continent", ""},
+                     {"pmtype", std::to_string(kPkBoard)}});
         if (backend.Page({"s6.x", Target(page, form)}).status != 200) throw std::runtime_error(page + " failed");
     }
 
@@ -95,7 +100,9 @@ void Page(FullBoard& board) {
 
 void OnABoard(benchmark::State& state, void (*ask)(FullBoard&)) {
     FullBoard full(kPlayers), few(kFewPlayers);
-    Compare(state, kBoardBar, [&] { ask(full); }, [&] { ask(few); });
+    const auto measured = [&] { ask(full); };
+    const auto yardstick = [&] { ask(few); };
+    Compare(state, kBoardBar, measured, yardstick);
 }
 BENCHMARK_CAPTURE(OnABoard, getmatch, Match)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OnABoard, getpm, Page)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
@@ -131,8 +138,8 @@ void LoginsAtOnce(benchmark::State& state) {
         for (std::thread& guest : guests) guest.join();
         if (std::ranges::count(seconds, -1) > 0) state.SkipWithError("a login failed");
         state.counters["median_s"] = Percentile(seconds, 50);
-        state.counters["late"] =
-            static_cast<double>(std::ranges::count_if(seconds, [](double each) { return each > kClientTimeoutSeconds; }));
+        state.counters["late"] = static_cast<double>(
+            std::ranges::count_if(seconds, [](double each) { return each > kClientTimeoutSeconds; }));
         Report(state, "slowest_s", Percentile(seconds, 100), kClientTimeoutSeconds);
     }
 }
