@@ -1,8 +1,11 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -390,6 +393,63 @@ TEST_F(BackendThreads, LoginsAndRegistrationsAtOnceAreEachAnsweredRightly) {
     }
     for (std::thread& guest : guests) guest.join();
     EXPECT_EQ(codes, std::vector<std::string>(kGuests, "-1 1 -1 1 -2 "));
+}
+
+/// A client that sends a request a byte at a time, each well within the server's idle limit, until it has sent all
+/// of them or the server hangs up.
+class SlowClient {
+public:
+    /// Twelve seconds of sending.
+    static constexpr int kBytes = 60;
+    static constexpr int kPauseMs = 200;
+
+    explicit SlowClient(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        // NOLINTNEXTLINE(*-reinterpret-cast): the socket API
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        sender = std::thread([this] { cutOff = !SendAll(); });
+    }
+
+    ~SlowClient() {
+        if (sender.joinable()) sender.join();
+        close(socket);
+    }
+
+    bool WasCutOff() {
+        sender.join();
+        return cutOff;
+    }
+
+private:
+    bool SendAll() const {
+        const std::string start = "POST /api/date.php?time=1 HTTP/1.1\r\nHost: s6.x\r\nX-Slow: ";
+        if (send(socket, start.data(), start.size(), MSG_NOSIGNAL) < 0) return false;
+        for (int sent = 0; sent < kBytes; ++sent) {
+            pollfd hangUp{.fd = socket, .events = POLLIN, .revents = 0};
+            if (poll(&hangUp, 1, kPauseMs) != 0 || send(socket, "a", 1, MSG_NOSIGNAL) != 1) return false;
+        }
+        return true;
+    }
+
+    int socket;
+    bool cutOff = false;
+    std::thread sender;
+};
+
+TEST_F(BackendThreads, SlowClientsAreCutOffAndHoldUpNoOtherRequest) {
+    const LocalServer server(Options());
+    const int port = Endpoint::Parse(server.Address()).port;
+    constexpr int kSlowClients = 12;  // More than the server has workers.
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int client = 0; client < kSlowClients; ++client) slow.push_back(std::make_unique<SlowClient>(port));
+
+    httplib::Client client("127.0.0.1", port);
+    client.set_url_encode(false);
+    client.set_read_timeout(std::chrono::minutes(1));
+    const auto answer = client.Post(Target("/api/date.php?", {{"time", "1"}}));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    for (int client = 0; client < kSlowClients; ++client) EXPECT_TRUE(slow[client]->WasCutOff()) << client;
 }
 
 }  // namespace
