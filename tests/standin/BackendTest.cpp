@@ -294,6 +294,18 @@ TEST_F(BackendTest, BoardPagesAnswerAsThePlainQueriesDo) {
         }
     }
     EXPECT_GT(compared, 100) << "most matches find someone";
+
+    // A file from before the indexes is given them when it is opened, and answers as before.
+    const Form board = {{"time", "1"},     {"sid", "s61"},   {"pmtype", "18999"}, {"country", ""},
+                        {"continent", ""}, {"nickname", ""}, {"scode", "s6"},     {"needsum", "1"},
+                        {"count", "50"},   {"start", "0"},   {"ceng", "6"}};
+    const Json top = Parsed(Ask("/zl.html?act=getpm2", board)), rivals = Parsed(Ask("/zl.html?act=getmatch", board));
+    EXPECT_EQ(top["sum"], rows(board, "SELECT COUNT(*) AS sum FROM " + kPlainRanking, {week}).at(0).at("sum"));
+    file.exec("DROP INDEX scores_by_rank; DROP INDEX scores_by_score; DROP INDEX scores_by_player");
+    Backend reopened(Options());
+    EXPECT_EQ(Parsed(reopened.Page({"s6.x", Target("/zl.html?act=getpm2", board)})), top);
+    EXPECT_EQ(Parsed(reopened.Page({"s6.x", Target("/zl.html?act=getmatch", board)})), rivals);
+    EXPECT_EQ(file.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE name GLOB 'scores_by_*'").getInt(), 3);
 }
 
 TEST_F(BackendTest, ServesOnlyPublishedFilesAndSurvivesOddHttp) {
