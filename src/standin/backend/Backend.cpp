@@ -30,7 +30,7 @@ struct Route {
 };
 
 constexpr auto kRoutes = std::to_array<Route>({
-    {"/user.html", "reg", Register, false, true},
+    {.path = "/user.html", .act = "reg", .page = Register, .hashesNewPassword = true},
     {"/user.html", "login", Login},
     {"/servers.html", "serlist2", ServerList},
     {"/server.html", "login", EnterServer},
