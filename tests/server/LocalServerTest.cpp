@@ -154,6 +154,8 @@ TEST_F(LocalServerTest, BoardsKeepEachWeeksBestScores) {
     Score("cat", 35);
     Net().GetPM(PMType::pk, "", "", Note());
     EXPECT_EQ(Board(), "cat 35, / 1");
+    Net().UploadPM(PMType::pk, 99, Net().week_end_last, "late", "", Note());
+    EXPECT_EQ(Outcome(), "error -6");
     Net().GetPMHist(PMType::pk, Net().week_end_last, "", "", Note());
     EXPECT_EQ(Board(), "x|&&|y 50, ann 30, cat 30, / 3");
 

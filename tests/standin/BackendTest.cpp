@@ -1,6 +1,13 @@
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "engine/codec/Digest.h"
 #include "engine/core/Files.h"
@@ -18,6 +25,8 @@
 namespace tilewyrm::backend {
 namespace {
 
+using OrbenoFW::Calendar::kDay;
+using OrbenoFW::Calendar::kWeek;
 using OrbenoFW::Calendar::WeekEnd;
 
 constexpr int64_t kAMonday = 1'799'625'600;  // 11 January 2027
@@ -29,7 +38,7 @@ protected:
         auto options = BackendOptions::For(FindResourceFolder(), data.Path());
         options.signingKey = "KEY";
         options.loginVersion = "V";
-        options.clock = [] { return kAMonday; };
+        options.clock = [this] { return now.load(); };
         return options;
     }
 
@@ -50,6 +59,7 @@ protected:
     }
 
     TempFolder data;
+    std::atomic<int64_t> now = kAMonday;
     Backend backend{Options()};
     std::optional<SQLite::Database> database;
 };
@@ -150,6 +160,154 @@ TEST_F(BackendTest, NoSignedNonsenseBreaksAPage) {
     }
 }
 
+TEST_F(BackendTest, FilesAScoreOnlyIntoTheWeekThatIsRunningByItsOwnClock) {
+    const Form ann = {{"time", "1"}, {"mname", "ann"}, {"pass", "pw"}};
+    Ask("/user.html?act=reg", ann);
+    const std::string uid = "s6" + Parsed(Ask("/server.html?act=login", ann)).at("uid").dump();
+    constexpr int kPk = 18999, kLevel = 7999;
+    const int64_t week = WeekEnd(kAMonday);
+
+    // The server's clock, the board, the week end that the client sends, the code.
+    const std::vector<std::tuple<int64_t, int, int64_t, int>> cases = {
+        {kAMonday - 1, kPk, kAMonday, 1}, {kAMonday, kPk, kAMonday, -1}, {kAMonday, kLevel, kAMonday, -1},
+        {kAMonday, kPk, week, 1},         {kAMonday, kLevel, week, 1},   {kAMonday, kPk, week + kWeek, -1},
+        {kAMonday, kPk, week - 1, -1},    {kAMonday, kPk, 0, -1},        {week + 5 * kDay, kLevel, week, -1},
+    };
+    std::string filed;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto [clock, kind, end, code] = cases[index];
+        now = clock;
+        const Form upload = {{"time", "1"},
+                             {"sid", uid},
+                             {"nickname", "Ann"},
+                             {"scode", "s6"},
+                             {"pmtype", std::to_string(kind)},
+                             {"ceng", std::to_string(index)},
+                             {"end", std::to_string(end)},
+                             {"country", ""},
+                             {"continent", ""},
+                             {"ext1", "Ann"},
+                             {"ext2", ""},
+                             {"icon", "1"},
+                             {"iconk", "0"}};
+        EXPECT_EQ(Parsed(Ask("/zl.html?act=uploadpm2", upload))["code"], code) << index;
+        if (code == 1) filed += fmt::format("{} {} {}, ", kind, end, index);
+    }
+    DataVersion();
+    EXPECT_EQ(database
+                  ->execAndGet("SELECT group_concat(kind || ' ' || period_end || ' ' || score || ', ', '') "
+                               "FROM (SELECT * FROM scores ORDER BY id)")
+                  .getString(),
+              filed);
+}
+
+/// The board queries as they were first written: plain, and slow on a full board. The pages answer as these do.
+const std::string kPlainEntries = R"sql(
+    SELECT scores.id AS pm_id, uid AS pm_sid, nickname AS pm_nickname, server AS pm_scode, kind AS pm_type,
+           period_end AS pm_end, score AS pm_ceng, time AS pm_time, country AS pm_country,
+           continent AS pm_continent, ext1 AS pm_ext1, ext2 AS pm_ext2, icon AS pm_icon, iconk AS pm_iconk
+    FROM scores JOIN players ON players.id = player
+    WHERE kind = ?1 AND ?2 IN ('', country) AND ?3 IN ('', continent))sql";
+const std::string kPlainRanking =
+    "(SELECT *, ROW_NUMBER() OVER (ORDER BY pm_ceng DESC, pm_time, pm_id) AS pm_paiming FROM (" + kPlainEntries +
+    ") WHERE pm_end = ?4)";
+const std::string kPlainNewest = "(" + kPlainEntries +
+                                 " AND period_end = (SELECT MAX(period_end) FROM scores WHERE player = players.id AND "
+                                 "kind = ?1))";
+
+TEST_F(BackendTest, BoardPagesAnswerAsThePlainQueriesDo) {
+    Ask("/api/date.php?", {{"time", "1"}});
+    SQLite::Database file((data.Path() / "server/server.db").string(), SQLite::OPEN_READWRITE);
+    // Few values of each, so that ties abound, and scores that floating point cannot tell apart.
+    const std::vector<int64_t> scores = {
+        0, 5, 5, 7, -3, int64_t{1} << 52, 1L << 60, (1L << 60) + 1, -(1L << 62), INT64_MIN, INT64_MAX};
+    const std::vector<int64_t> weeks = {kAMonday - kWeek, kAMonday, WeekEnd(kAMonday)};
+    RandomSource random(7);
+    constexpr int kPlayers = 40;
+    for (int player = 1; player <= kPlayers; ++player) {
+        file.exec(fmt::format("INSERT INTO accounts VALUES ({0}, 'a{0}', '', '')", player));
+        file.exec(
+            fmt::format("INSERT INTO players (id, account, server, nickname) VALUES ({0}, {0}, 's6', 'P{0}')", player));
+        for (size_t week = 0; week < weeks.size(); ++week) {
+            const bool isThisWeek = week + 1 == weeks.size();
+            if (random.Range(0, 3) == 0 && !(isThisWeek && player <= kPlayers * 3 / 4)) continue;
+            SQLite::Statement entry(file, "INSERT INTO scores VALUES (NULL, ?, 18999, ?, ?, ?, ?, '', 'x', '', 1, 0)");
+            SQLite::bind(entry, player, weeks[week], scores[(player + week) % scores.size()], random.Range(0, 3),
+                         random.Range(0, 4) == 0 ? "NZ" : "");
+            entry.exec();
+        }
+    }
+
+    const auto rows = [&](const Form& form, const std::string& sql, const std::vector<std::string>& values) {
+        SQLite::Statement query(file, sql);
+        query.bind(1, std::stoi(form.at("pmtype")));
+        query.bind(2, form.at("country"));
+        query.bind(3, form.at("continent"));
+        for (size_t index = 0; index < values.size(); ++index) {
+            if (values[index].starts_with("s6")) {
+                query.bind(static_cast<int>(index) + 4, values[index]);
+            } else {
+                query.bind(static_cast<int>(index) + 4, static_cast<int64_t>(std::stoll(values[index])));
+            }
+        }
+        Json entries = Json::array();
+        while (query.executeStep()) {
+            Json& entry = entries.emplace_back();
+            for (int column = 0; column < query.getColumnCount(); ++column) {
+                const SQLite::Column value = query.getColumn(column);
+                entry[value.getName()] = value.isInteger() ? Json(value.getInt64()) : Json(value.getString());
+            }
+        }
+        return entries;
+    };
+    const auto expected = [&](const Form& form, const std::string& week, Json list) {
+        const Json own = rows(form, "SELECT * FROM " + kPlainRanking + " WHERE pm_sid = ?5", {week, form.at("sid")});
+        const Json unplaced = {{"pm_sid", form.at("sid")}, {"pm_ceng", 0}, {"pm_paiming", 0}};
+        return Json{{"code", 1}, {"list", std::move(list)}, {"data", own.empty() ? unplaced : own.front()}};
+    };
+
+    const std::string page = "SELECT * FROM " + kPlainRanking + " ORDER BY pm_paiming LIMIT ?5 OFFSET ?6";
+    const std::string match =
+        "SELECT * FROM " + kPlainNewest + " WHERE pm_sid <> ?4 ORDER BY ABS(1.0 * pm_ceng - ?5), pm_id LIMIT ?6";
+    const std::string week = std::to_string(WeekEnd(kAMonday));
+    int compared = 0;
+    for (const char* country : {"", "NZ"}) {
+        for (int round = 0; round < 100; ++round) {
+            const std::string count = std::to_string(random.Range(0, kPlayers)),
+                              start = std::to_string(random.Range(0, 30));
+            const std::string ceng = std::to_string(std::vector<int>{0, 5, 6, -4, INT32_MAX, INT32_MIN}[round % 6]);
+            const std::string past = std::to_string(weeks[random.Range(0, 2)]);
+            Form form = {{"time", "1"},       {"sid", "s6" + std::to_string(random.Range(1, kPlayers + 2))},
+                         {"pmtype", "18999"}, {"country", country},
+                         {"continent", ""},   {"nickname", ""},
+                         {"scode", "s6"},     {"needsum", "0"},
+                         {"count", count},    {"start", start},
+                         {"end", past},       {"ceng", ceng}};
+            Json rivals = rows(form, match, {form.at("sid"), ceng, count});
+            std::ranges::reverse(rivals);
+            EXPECT_EQ(Parsed(Ask("/zl.html?act=getmatch", form)), expected(form, week, rivals)) << ceng;
+            EXPECT_EQ(Parsed(Ask("/zl.html?act=getpm2", form)),
+                      expected(form, week, rows(form, page, {week, count, start})));
+            EXPECT_EQ(Parsed(Ask("/zl.html?act=getpmhist2", form)),
+                      expected(form, past, rows(form, page, {past, count, start})));
+            compared += static_cast<int>(!rivals.empty());
+        }
+    }
+    EXPECT_GT(compared, 100) << "most matches find someone";
+
+    // A file from before the indexes is given them when it is opened, and answers as before.
+    const Form board = {{"time", "1"},     {"sid", "s61"},   {"pmtype", "18999"}, {"country", ""},
+                        {"continent", ""}, {"nickname", ""}, {"scode", "s6"},     {"needsum", "1"},
+                        {"count", "50"},   {"start", "0"},   {"ceng", "6"}};
+    const Json top = Parsed(Ask("/zl.html?act=getpm2", board)), rivals = Parsed(Ask("/zl.html?act=getmatch", board));
+    EXPECT_EQ(top["sum"], rows(board, "SELECT COUNT(*) AS sum FROM " + kPlainRanking, {week}).at(0).at("sum"));
+    file.exec("DROP INDEX scores_by_rank; DROP INDEX scores_by_score; DROP INDEX scores_by_player");
+    Backend reopened(Options());
+    EXPECT_EQ(Parsed(reopened.Page({"s6.x", Target("/zl.html?act=getpm2", board)})), top);
+    EXPECT_EQ(Parsed(reopened.Page({"s6.x", Target("/zl.html?act=getmatch", board)})), rivals);
+    EXPECT_EQ(file.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE name GLOB 'scores_by_*'").getInt(), 3);
+}
+
 TEST_F(BackendTest, ServesOnlyPublishedFilesAndSurvivesOddHttp) {
     data.Write("server/content/files/ten", "0123456789");
     data.Write("server/content/gifts.json", "{}");
@@ -221,6 +379,89 @@ TEST_F(ClientAgainstBackendTest, ARefusedLoginOrNicknameIsAnsweredOnceAndNotSent
     WaitOutTwoResends();
     EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"setnickname"});
     EXPECT_EQ(outcomes, std::vector<std::string>{"error -9"});
+}
+
+/// The same, where several threads ask at once.
+using BackendThreads = BackendTest;
+
+TEST_F(BackendThreads, LoginsAndRegistrationsAtOnceAreEachAnsweredRightly) {
+    constexpr int kGuests = 8;
+    std::vector<std::string> codes(kGuests);
+    std::vector<std::thread> guests;
+    for (int guest = 0; guest < kGuests; ++guest) {
+        guests.emplace_back([&, guest] {
+            const Form right = {
+                {"time", "1"}, {"mname", fmt::format("guest {}", guest)}, {"pass", "pw"}, {"lver", Digest::Md5("V")}};
+            Form wrong = right;
+            wrong["pass"] = "pw?";
+            for (const auto& [page, form] : {std::pair{"/user.html?act=login", right},
+                                             {"/user.html?act=reg", right},
+                                             {"/user.html?act=login", wrong},
+                                             {"/user.html?act=login", right},
+                                             {"/user.html?act=reg", wrong}}) {
+                codes[guest] += Parsed(Ask(page, form))["code"].dump() + " ";
+            }
+        });
+    }
+    for (std::thread& guest : guests) guest.join();
+    EXPECT_EQ(codes, std::vector<std::string>(kGuests, "-1 1 -1 1 -2 "));
+}
+
+/// A client that sends a request a byte at a time, each well within the server's idle limit, until it has sent all
+/// of them or the server hangs up.
+class SlowClient {
+public:
+    /// Twelve seconds of sending.
+    static constexpr int kBytes = 60;
+    static constexpr int kPauseMs = 200;
+
+    explicit SlowClient(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        // NOLINTNEXTLINE(*-reinterpret-cast): the socket API
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        sender = std::thread([this] { cutOff = !SendAll(); });
+    }
+
+    ~SlowClient() {
+        if (sender.joinable()) sender.join();
+        close(socket);
+    }
+
+    bool WasCutOff() {
+        sender.join();
+        return cutOff;
+    }
+
+private:
+    bool SendAll() const {
+        const std::string start = "POST /api/date.php?time=1 HTTP/1.1\r\nHost: s6.x\r\nX-Slow: ";
+        if (send(socket, start.data(), start.size(), MSG_NOSIGNAL) < 0) return false;
+        for (int sent = 0; sent < kBytes; ++sent) {
+            pollfd hangUp{.fd = socket, .events = POLLIN, .revents = 0};
+            if (poll(&hangUp, 1, kPauseMs) != 0 || send(socket, "a", 1, MSG_NOSIGNAL) != 1) return false;
+        }
+        return true;
+    }
+
+    int socket;
+    bool cutOff = false;
+    std::thread sender;
+};
+
+TEST_F(BackendThreads, SlowClientsAreCutOffAndHoldUpNoOtherRequest) {
+    const LocalServer server(Options());
+    const int port = Endpoint::Parse(server.Address()).port;
+    constexpr int kSlowClients = 12;  // More than the server has workers.
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int client = 0; client < kSlowClients; ++client) slow.push_back(std::make_unique<SlowClient>(port));
+
+    httplib::Client client("127.0.0.1", port);
+    client.set_url_encode(false);
+    client.set_read_timeout(std::chrono::minutes(1));
+    const auto answer = client.Post(Target("/api/date.php?", {{"time", "1"}}));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    for (int client = 0; client < kSlowClients; ++client) EXPECT_TRUE(slow[client]->WasCutOff()) << client;
 }
 
 }  // namespace

@@ -25,10 +25,12 @@ struct Route {
     Json (*page)(Visit&);
     /// The client unescapes the replies that it caches.
     bool escapesReply = false;
+    /// Wants `Visit::newPassword`.
+    bool hashesNewPassword = false;
 };
 
 constexpr auto kRoutes = std::to_array<Route>({
-    {"/user.html", "reg", Register},
+    {.path = "/user.html", .act = "reg", .page = Register, .hashesNewPassword = true},
     {"/user.html", "login", Login},
     {"/servers.html", "serlist2", ServerList},
     {"/server.html", "login", EnterServer},
@@ -88,6 +90,8 @@ Response Backend::Page(const Request& request) {
 
 Response Backend::File(const std::string& target) {
     return Answer([&] {
+        const std::scoped_lock lock(mutex);
+        if (!store) Open();
         std::optional<std::string> bytes;
         if (target.starts_with(kFilesPath)) {
             bytes = Content(options.folder / "content").File(Url::Unescape(Url::FileName(target)));
@@ -98,9 +102,7 @@ Response Backend::File(const std::string& target) {
 }
 
 Response Backend::Answer(const std::function<std::string()>& makeBody) {
-    const std::scoped_lock lock(mutex);
     try {
-        if (!store) Open();
         return {.body = makeBody()};
     } catch (const Refusal& refusal) {
         return {refusal.status, refusal.what()};
@@ -117,6 +119,10 @@ void Backend::Open() {
 }
 
 std::string Backend::RunPage(const Request& request) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!store) Open();
+    }
     if (request.body.size() > kMaxBodySize) throw Refusal(Refusal::kTooLarge, "the body is too large");
     const std::string_view target = request.target;
     const std::string_view path = target.substr(0, target.find('?'));
@@ -131,17 +137,30 @@ std::string Backend::RunPage(const Request& request) {
         throw Refusal(Refusal::kForbidden, "bad signature");
     }
 
-    Visit visit{.parameters = Parameters(std::move(values)),
-                .host = request.host,
-                .now = options.clock(),
-                .loginVersion = options.loginVersion,
-                .content = Content(options.folder / "content"),
-                .store = *store,
-                .random = random};
-    const int64_t time = visit.parameters.Integer("time");
-    auto transaction = store->Begin();
-    const std::string text = ReplyText(route.page(visit));
-    transaction.commit();
+    Parameters parameters(std::move(values));
+    const int64_t time = parameters.Integer("time");
+    std::optional<PasswordDigest> newPassword;
+    if (route.hashesNewPassword) newPassword = HashNewPassword(parameters);
+
+    Json reply;
+    std::function<void(Json&)> afterwards;
+    {
+        const std::scoped_lock lock(mutex);
+        Visit visit{.parameters = std::move(parameters),
+                    .host = request.host,
+                    .now = options.clock(),
+                    .loginVersion = options.loginVersion,
+                    .content = Content(options.folder / "content"),
+                    .store = *store,
+                    .random = random,
+                    .newPassword = std::move(newPassword)};
+        auto transaction = store->Begin();
+        reply = route.page(visit);
+        transaction.commit();
+        afterwards = std::move(visit.afterwards);
+    }
+    if (afterwards) afterwards(reply);
+    const std::string text = ReplyText(reply);
     return Signing::SignReply(route.escapesReply ? Url::Escape(text) : text, time, options.signingKey);
 }
 

@@ -66,6 +66,7 @@ private:
     std::string RunPage(const Request& request);
 
     BackendOptions options;
+    /// Held for the store and `random`, which every page's transaction shares; for nothing that takes long.
     std::mutex mutex;
     RandomSource random;
     std::unique_ptr<Store> store;

@@ -3,12 +3,12 @@
 #include <httplib.h>
 
 #include "engine/net/Endpoint.h"
+#include "standin/backend/DeadlineServer.h"
 
 namespace tilewyrm::backend {
 namespace {
 
 constexpr int kOkStatus = 200;
-constexpr int kIdleSeconds = 2;
 constexpr size_t kThreadCount = 8;
 
 /// The library slices every reply by the request's ranges and trusts their bounds, so it is left one sound range.
@@ -44,10 +44,7 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 }  // namespace
 
 LocalServer::LocalServer(BackendOptions options, const std::string& listen)
-    : backend(std::move(options)), http(std::make_unique<httplib::Server>()) {
-    http->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    // One request a connection: an idle connection would hold a thread and delay quitting.
-    http->set_keep_alive_max_count(1).set_keep_alive_timeout(kIdleSeconds).set_read_timeout(kIdleSeconds);
+    : backend(std::move(options)), http(std::make_unique<DeadlineServer>(kThreadCount)) {
     http->set_tcp_nodelay(true);
     // The library's default lets a second server share the port unnoticed.
     http->set_socket_options([](socket_t socket) {
@@ -95,6 +92,7 @@ void LocalServer::Bind(const std::string& listen) {
         endpoint.port = -1;
     }
     if (endpoint.port < 0) throw std::runtime_error("cannot listen on " + listen);
+    http->LengthenQueue();
     address = endpoint.ToString();
 }
 

@@ -6,11 +6,9 @@
 
 #include "standin/backend/Backend.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace tilewyrm::backend {
+
+class DeadlineServer;
 
 /// Serves a `Backend` over HTTP from its own threads, for as long as it lives.
 class LocalServer {
@@ -30,7 +28,7 @@ private:
     void Bind(const std::string& listen);
 
     Backend backend;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<DeadlineServer> http;
     std::string address;
     std::future<void> serving;
 };

@@ -40,6 +40,10 @@ CREATE TABLE IF NOT EXISTS scores (
     icon INTEGER NOT NULL,
     iconk INTEGER NOT NULL,
     UNIQUE (kind, period_end, player));
+-- A file from before these is given them when it is opened, entries and all.
+CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (kind, period_end, score DESC, time);
+CREATE INDEX IF NOT EXISTS scores_by_score ON scores (kind, score);
+CREATE INDEX IF NOT EXISTS scores_by_player ON scores (player, kind, period_end);
 CREATE TABLE IF NOT EXISTS orders (
     number TEXT PRIMARY KEY,
     digest TEXT NOT NULL,

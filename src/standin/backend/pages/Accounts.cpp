@@ -21,10 +21,13 @@ Json Welcome() {
             {"country", "ZZ"}, {"continent", "ZZ"}};
 }
 
-bool PasswordMatches(Visit& visit, int64_t account, const std::string& password) {
-    auto row = visit.store.Query("SELECT password_salt, password_digest FROM accounts WHERE id = ?", account);
-    return row.executeStep() &&
-           Digest::Equal(Digest::Password(password, row.getColumn(0).getString()), row.getColumn(1).getString());
+/// Leaves the hashing of the password for after the lock, and refuses the login then if it is wrong.
+void CheckPasswordAfterwards(Visit& visit, PasswordDigest stored, const std::string& password) {
+    visit.afterwards = [stored = std::move(stored), password](Json& reply) {
+        if (!Digest::Equal(Digest::Password(password, stored.salt), stored.digest)) {
+            reply = Code(AccountCode::kUnknown);
+        }
+    };
 }
 
 std::string UnusedNickname(Visit& visit) {
@@ -36,6 +39,13 @@ std::string UnusedNickname(Visit& visit) {
 
 }  // namespace
 
+PasswordDigest HashNewPassword(const Parameters& parameters) {
+    parameters.Text("mname");  // So that a request without either is refused for the same reason as by the page.
+    std::string salt = Digest::RandomToken();
+    std::string digest = Digest::Password(parameters.Text("pass"), salt);
+    return {std::move(salt), std::move(digest)};
+}
+
 Json Register(Visit& visit) {
     const std::string& name = visit.parameters.Text("mname");
     const std::string& password = visit.parameters.Text("pass");
@@ -43,9 +53,9 @@ Json Register(Visit& visit) {
     if (FindAccount(visit, name)) return Code(AccountCode::kExists);
 
     // The game uses one guest id as both name and password, so the name is concealed too.
-    const std::string salt = Digest::RandomToken();
+    const PasswordDigest& hashed = visit.newPassword.value();
     visit.store.Run("INSERT INTO accounts (name_digest, password_salt, password_digest) VALUES (?, ?, ?)",
-                    AccountDigest(visit, name), salt, Digest::Password(password, salt));
+                    AccountDigest(visit, name), hashed.salt, hashed.digest);
     return Welcome();
 }
 
@@ -53,7 +63,11 @@ Json Login(Visit& visit) {
     if (visit.parameters.Text("lver") != Digest::Md5(visit.loginVersion)) return Code(AccountCode::kUnknownVersion);
     const std::string& password = visit.parameters.Text("pass");
     const auto account = FindAccount(visit, visit.parameters.Text("mname"));
-    return account && PasswordMatches(visit, *account, password) ? Welcome() : Code(AccountCode::kUnknown);
+    if (!account) return Code(AccountCode::kUnknown);
+    auto row = visit.store.Query("SELECT password_salt, password_digest FROM accounts WHERE id = ?", *account);
+    if (!row.executeStep()) return Code(AccountCode::kUnknown);
+    CheckPasswordAfterwards(visit, {row.getColumn(0).getString(), row.getColumn(1).getString()}, password);
+    return Welcome();
 }
 
 Json ServerList(Visit& /*visit*/) {

@@ -7,24 +7,61 @@ namespace tilewyrm::backend {
 namespace {
 
 constexpr int kUnknownPlayer = -1;
+/// The client takes -1 for a refusal that is not worth sending again.
+constexpr int kPeriodNotRunning = -1;
 constexpr int64_t kMaxRows = 1000;
 
-/// Columns bear the names of a reply's members. ?1 is the board kind, ?2 and ?3 the region ('' for any).
-const std::string kEntries = R"sql(
+/// Columns bear the names of a reply's members.
+const std::string kColumns = R"sql(
     SELECT scores.id AS pm_id, uid AS pm_sid, nickname AS pm_nickname, server AS pm_scode, kind AS pm_type,
            period_end AS pm_end, score AS pm_ceng, time AS pm_time, country AS pm_country,
            continent AS pm_continent, ext1 AS pm_ext1, ext2 AS pm_ext2, icon AS pm_icon, iconk AS pm_iconk
-    FROM scores JOIN players ON players.id = player
-    WHERE kind = ?1 AND ?2 IN ('', country) AND ?3 IN ('', continent))sql";
+    FROM scores JOIN players ON players.id = player)sql";
 
-/// The entries of the period ?4 with their ranks. Of equal scores, the one reached first ranks higher.
-const std::string kRanking =
-    "(SELECT *, ROW_NUMBER() OVER (ORDER BY pm_ceng DESC, pm_time, pm_id) AS pm_paiming FROM (" + kEntries +
-    ") WHERE pm_end = ?4)";
+/// ?1 is the board kind, ?2 and ?3 the region ('' for any).
+const std::string kInRegion = "?2 IN ('', country) AND ?3 IN ('', continent)";
+const std::string kEntries = kColumns + " WHERE kind = ?1 AND " + kInRegion;
 
-/// Each player's newest entry, so that opponents are found even in the first hours of a week.
-const std::string kNewestEntries =
-    "(" + kEntries + " AND period_end = (SELECT MAX(period_end) FROM scores WHERE player = players.id AND kind = ?1))";
+// The queries below walk the indexes of the store, so that no page costs more than a pass over one board. A board
+// of period ?4 ranks by score, and of equal scores the one reached first ranks higher: the order of the index
+// scores_by_rank, whose hidden last column, the entry's id, breaks the last ties.
+
+/// A page of the ranking: ?5 entries from the ?6th on.
+const std::string kRankingPage =
+    "SELECT *, ?6 + ROW_NUMBER() OVER (ORDER BY pm_ceng DESC, pm_time, pm_id) AS pm_paiming FROM (" + kEntries +
+    " AND period_end = ?4 ORDER BY score DESC, time, scores.id LIMIT ?5 OFFSET ?6) ORDER BY pm_paiming";
+
+/// The number of entries that rank above the entry `pm_*`, counted in three ranges of that index.
+const std::string kRanksAbove = [] {
+    const std::string above =
+        "(SELECT COUNT(*) FROM scores AS above WHERE kind = ?1 AND period_end = ?4 AND " + kInRegion + " AND ";
+    return above + "score > pm_ceng) + " + above + "score = pm_ceng AND time < pm_time) + " + above +
+           "score = pm_ceng AND time = pm_time AND above.id < pm_id)";
+}();
+
+/// The entry of the player ?5, with its rank.
+const std::string kOwnEntry =
+    "SELECT *, 1 + " + kRanksAbove + " AS pm_paiming FROM (" + kEntries + " AND period_end = ?4 AND uid = ?5)";
+
+/// Only each player's newest entry counts, so that opponents are found even in the first hours of a week.
+const std::string kIsNewest =
+    " AND period_end = (SELECT MAX(period_end) FROM scores AS later WHERE later.player = scores.player AND "
+    "later.kind = ?1)";
+
+/// The ?6 entries nearest to the score ?5, but those of the player ?4, nearest first. The distance is measured in
+/// floating point, as it always was, and that cannot tell apart scores of 2^52 and more; so the candidates are the
+/// nearest ?6 on either side in the index scores_by_score, and every such huge score, which only a forged upload makes.
+const std::string kNearest = [] {
+    const std::string side =
+        "SELECT id FROM (SELECT scores.id FROM scores JOIN players ON players.id = player WHERE kind = ?1 AND " +
+        kInRegion + kIsNewest + " AND uid <> ?4 AND ";
+    const std::string huge = std::to_string(int64_t{1} << 52);
+    const std::string candidates = side + "score >= ?5 ORDER BY score, scores.id LIMIT ?6) UNION ALL " + side +
+                                   "score < ?5 ORDER BY score DESC, scores.id LIMIT ?6) UNION ALL " + side +
+                                   "score >= " + huge + ") UNION ALL " + side + "score <= -" + huge + ")";
+    return "SELECT * FROM (" + kColumns + " WHERE scores.id IN (" + candidates +
+           ")) ORDER BY ABS(1.0 * pm_ceng - ?5), pm_id LIMIT ?6";
+}();
 
 template <class... Values>
 Json Select(Visit& visit, const std::string& sql, const Values&... values) {
@@ -44,15 +81,15 @@ Json Select(Visit& visit, const std::string& sql, const Values&... values) {
 
 Json BoardReply(Visit& visit, int64_t periodEnd, Json list) {
     const std::string& uid = visit.parameters.Text("sid");
-    const Json placed = Select(visit, "SELECT * FROM " + kRanking + " WHERE pm_sid = ?5", periodEnd, uid);
+    const Json placed = Select(visit, kOwnEntry, periodEnd, uid);
     const Json unplaced = {{"pm_sid", uid}, {"pm_ceng", 0}, {"pm_paiming", 0}};
     return {{"code", kOk}, {"list", std::move(list)}, {"data", placed.empty() ? unplaced : placed.front()}};
 }
 
 Json BoardPage(Visit& visit, int64_t periodEnd) {
     const int64_t count = std::min(visit.parameters.Integer("count", 0), kMaxRows);
-    const std::string sql = "SELECT * FROM " + kRanking + " ORDER BY pm_paiming LIMIT ?5 OFFSET ?6";
-    return BoardReply(visit, periodEnd, Select(visit, sql, periodEnd, count, visit.parameters.Integer("start", 0)));
+    const int64_t start = visit.parameters.Integer("start", 0);
+    return BoardReply(visit, periodEnd, Select(visit, kRankingPage, periodEnd, count, start));
 }
 
 }  // namespace
@@ -61,6 +98,10 @@ Json UploadScore(Visit& visit) {
     const Parameters& parameters = visit.parameters;
     const auto player = FindPlayerByUid(visit, parameters.Text("sid"));
     if (!player) return Code(kUnknownPlayer);
+    // Only the week that is running by this server's clock takes scores: a week that has ended decides its prize, and
+    // the client's own idea of the week end may be stale or forged.
+    const int64_t periodEnd = OrbenoFW::Calendar::WeekEnd(visit.now);
+    if (parameters.Integer("end", 0) != periodEnd) return Code(kPeriodNotRunning);
 
     // The best score stays, while the name, avatar and dragon shown with it follow the latest upload.
     constexpr char kKeepBest[] = R"sql(
@@ -70,10 +111,9 @@ Json UploadScore(Visit& visit) {
             score = MAX(score, excluded.score), time = IIF(excluded.score > score, excluded.time, time),
             country = excluded.country, continent = excluded.continent, ext1 = excluded.ext1, ext2 = excluded.ext2,
             icon = excluded.icon, iconk = excluded.iconk)sql";
-    visit.store.Run(kKeepBest, *player, parameters.Int32("pmtype"), parameters.Integer("end", 0),
-                    parameters.Integer("ceng"), visit.now, parameters.Text("country"), parameters.Text("continent"),
-                    parameters.Text("ext1"), parameters.Text("ext2"), parameters.Int32("icon"),
-                    parameters.Int32("iconk"));
+    visit.store.Run(kKeepBest, *player, parameters.Int32("pmtype"), periodEnd, parameters.Integer("ceng"), visit.now,
+                    parameters.Text("country"), parameters.Text("continent"), parameters.Text("ext1"),
+                    parameters.Text("ext2"), parameters.Int32("icon"), parameters.Int32("iconk"));
     return Code(kOk);
 }
 
@@ -81,7 +121,9 @@ Json CurrentBoard(Visit& visit) {
     const int64_t periodEnd = OrbenoFW::Calendar::WeekEnd(visit.now);
     Json reply = BoardPage(visit, periodEnd);
     if (visit.parameters.Integer("needsum", 0, 1) == 1) {
-        reply["sum"] = Select(visit, "SELECT COUNT(*) AS sum FROM " + kRanking, periodEnd).at(0).at("sum");
+        const std::string sql =
+            "SELECT COUNT(*) AS sum FROM scores WHERE kind = ?1 AND " + kInRegion + " AND period_end = ?4";
+        reply["sum"] = Select(visit, sql, periodEnd).at(0).at("sum");
     }
     return reply;
 }
@@ -92,9 +134,7 @@ Json PastBoard(Visit& visit) {
 
 Json Match(Visit& visit) {
     const Parameters& parameters = visit.parameters;
-    const std::string sql =
-        "SELECT * FROM " + kNewestEntries + " WHERE pm_sid <> ?4 ORDER BY ABS(1.0 * pm_ceng - ?5), pm_id LIMIT ?6";
-    Json rivals = Select(visit, sql, parameters.Text("sid"), parameters.Int32("ceng"),
+    Json rivals = Select(visit, kNearest, parameters.Text("sid"), parameters.Int32("ceng"),
                          std::min(parameters.Integer("count", 0), kMaxRows));
     std::reverse(rivals.begin(), rivals.end());  // The game fights the last usable entry.
     return BoardReply(visit, OrbenoFW::Calendar::WeekEnd(visit.now), std::move(rivals));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,12 @@
 
 namespace tilewyrm::backend {
 
+/// A password as the accounts table holds it.
+struct PasswordDigest {
+    std::string salt;
+    std::string digest;
+};
+
 /// Everything a page may use while it answers one request whose signature has been checked.
 struct Visit {
     Parameters parameters;
@@ -21,6 +28,12 @@ struct Visit {
     Content content;
     Store& store;
     RandomSource& random;
+    // A password takes long to hash and needs no store, so that is done while the store's lock is free: a new one
+    // before the page runs, and the check of a login after it.
+    /// Register's password, when its route asks for it.
+    std::optional<PasswordDigest> newPassword;
+    /// Left by the page, to run on its reply once the lock is free.
+    std::function<void(Json& reply)> afterwards;
 };
 
 /// Every page's "code" for success; each page names its own failures.
@@ -44,6 +57,8 @@ std::optional<int64_t> FindPlayerByUid(Visit& visit, const std::string& uid);
 std::string PlayerSecret(const Visit& visit, const std::string& accountName);
 
 // Accounts.cpp
+/// The "pass" of a registration under a new salt, from any thread.
+PasswordDigest HashNewPassword(const Parameters& parameters);
 Json Register(Visit& visit);
 Json Login(Visit& visit);
 Json ServerList(Visit& visit);
