@@ -107,6 +107,26 @@ TEST_F(GameClockTest, TheClockCatchesUpAfterTheDeviceHasSlept) {
     EXPECT_EQ(Player().PKCount, 5);
 }
 
+TEST_F(GameClockTest, WhileTheServerIsAwayAfterASleepTheClockGoesOnAndTheTimeIsAskedAgain) {
+    script["time"] = {kBroken, kBroken};
+    const int64_t clock = Manager().ServerNow();
+    slept = kHour;
+    Requests();
+    Frames(1);
+    EXPECT_EQ(Manager().ServerNow(), clock + kHour);
+    SpendLife(Player(), Manager().ServerNow());
+    EXPECT_EQ(Player().endRemainingTime, clock + kHour + kLifeRefillSeconds);
+
+    Advance(2);
+    EXPECT_NEAR(Player().RemberCurMil, clock + kHour + 2, 1);
+    Advance(2);
+    EXPECT_THAT(Requests(), Contains("time").Times(3));
+    Advance(3);
+    EXPECT_THAT(Requests(), Not(Contains("time"))) << "the third was answered";
+    EXPECT_EQ(Player().physical, 4);
+    log.TakeErrors();
+}
+
 TEST_F(GameClockTest, AnOlderSaveDoesNotPayASettledWeekAgain) {
     TakeFirstPlace();
     const PlayerData lastWeek = Player();

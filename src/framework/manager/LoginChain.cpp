@@ -3,6 +3,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/erase.hpp>
 
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "framework/hub/UIMain.h"
@@ -167,7 +168,7 @@ void GameManager::SetServerData() {
 void GameManager::GetVersion() {
     GetServerTime();
     clock.Cancel();
-    lastTick = Utility::GetDateTimeNow();
+    lastTick = Device::SecondsSinceBoot();
     clock = InvokeRepeating(1, 1, [this] { Run(); });
 }
 
