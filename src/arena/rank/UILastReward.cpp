@@ -29,7 +29,7 @@ void UILastReward::OnOpenUI() {
 
 void UILastReward::Claim() {
     if (const Class_rankingawards* award = std::exchange(class_Rankingawards, nullptr)) {
-        GrantReward(Player(), RewardOf(*award));
+        GrantReward(Player(), RewardOf(*award), GameManager::instance().ServerNow());
         auto& ui = UIController::Instance();
         ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(*award, "");
         GameManager::instance().SavaData();

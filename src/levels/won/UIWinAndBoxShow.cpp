@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTweens.h"
 #include "framework/audio/MusicManager.h"
+#include "framework/manager/GameManager.h"
 #include "framework/manager/GetSDKinfo.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
@@ -108,7 +109,7 @@ Routine UIWinAndBox::BoxAni() {
     box->SetTrigger(ChestAnimator::kOpen);
     co_await Wait(kOpeningSeconds);
 
-    GrantReward(Player(), RewardOf(rewardID2, rewardID2Num));
+    GrantReward(Player(), RewardOf(rewardID2, rewardID2Num), GameManager::instance().ServerNow());
     ShowPrize();
     StartRoutine(AwaitTap(chest.LocalPosition(), true));
 }

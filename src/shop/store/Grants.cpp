@@ -20,7 +20,7 @@ using OrbenoSDK::OrbenoApp;
 
 void Deliver(const Class_pricetable& product) {
     const Reward reward = RewardOf(product);
-    GrantReward(Player(), reward);
+    GrantReward(Player(), reward, GameManager::instance().ServerNow());
     if (reward.removesAds) RemoveAdsInCloudCopy();
     // Saved before any screen is touched, so that nothing can come between the payment and the disk.
     GameManager::instance().SavaData();
