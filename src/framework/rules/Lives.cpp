@@ -71,8 +71,9 @@ void RecomputeLives(PlayerData& record) {
     if (unlimitedLeft <= 0) record.endfreeTime = 0;
 
     // Whatever clock timed the refill, it ends at the latest when the lives that are missing are back by the server's
-    // clock, and that is how far a refill timed by a device clock that ran ahead is shortened: so lives are never
-    // taken back, and none comes back sooner than a refill of server time after it was spent.
+    // clock, and that is how far a refill timed by a device clock that ran ahead is shortened: so no life is taken
+    // back, a life spent by the server's clock is never back sooner than a refill after the spend, and the next life
+    // due is back within a refill of this reply.
     const int missing = kMaxLives - std::clamp(record.physical, 0, kMaxLives);
     record.endRemainingTime = std::min(record.endRemainingTime, now + missing * kLifeRefillSeconds);
 
