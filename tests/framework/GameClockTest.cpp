@@ -50,6 +50,20 @@ TEST_F(GameClockTest, EachSecondCountsTheTimersDown) {
     EXPECT_EQ(Player().RemberCurMil, clock + 3);
 }
 
+TEST_F(GameClockTest, ALongFrameCountsEachOfItsSecondsOnceAndASleepOnTop) {
+    int seconds = 0;
+    GameClockSignals::Instance().secondPassed.Connect([&] { ++seconds; });
+    script["time"] = {kBroken};
+    Player().RemainingTime = Player().freeTime = 5000;
+    engine->Step(5);
+    EXPECT_GE(seconds, 4);
+    EXPECT_EQ(Player().RemainingTime, 5000 - seconds);
+    slept = 2000;
+    Advance(1);
+    EXPECT_EQ(Player().freeTime, 5000 - seconds - 2000) << "counted down while the server is away";
+    log.TakeErrors();
+}
+
 TEST_F(GameClockTest, MidnightRenewsTheAllowancesOnce) {
     PlayerData& spent = Player();
     spent.limitBackAds = spent.limitTipsAds = spent.limitRefshAds = spent.lookAdsToPhysical = 0;

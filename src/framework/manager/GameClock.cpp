@@ -33,10 +33,12 @@ GameClockSignals& GameClockSignals::Instance() {
 }
 
 void GameManager::Run() {
-    // Normally one second; after a sleep, the whole sleep besides, which no frame has counted.
-    const double now = Device::SecondsSinceBoot();
-    const double elapsed = std::max<double>(1, std::llround(now - std::exchange(lastTick, now)));
-    timeOwed |= elapsed > kMinute;
+    // A tick stands for a second of game time, and after a sleep also for the time asleep, which no frame has seen.
+    const TickTime now{.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
+    const TickTime last = std::exchange(lastTick, now);
+    const double asleep = std::max<double>(0, std::llround((now.boot - last.boot) - (now.game - last.game)));
+    const double elapsed = 1 + asleep;
+    timeOwed |= asleep > kMinute;
 
     PlayerData& record = Player();
     if (record.RemainingTime > 1) record.RemainingTime = std::max<double>(1, record.RemainingTime - elapsed);

@@ -124,7 +124,10 @@ private:
         int64_t serverTime = 0;
         double bootTime = 0;
     } lastReply;
-    double lastTick = 0;  ///< By the time since boot.
+    struct TickTime {
+        double boot = 0;  ///< The device's time since boot.
+        double game = 0;
+    } lastTick;
     bool askingForTime = false;
     /// The device has slept since the server last told its time.
     bool timeOwed = false;

@@ -168,7 +168,7 @@ void GameManager::SetServerData() {
 void GameManager::GetVersion() {
     GetServerTime();
     clock.Cancel();
-    lastTick = Device::SecondsSinceBoot();
+    lastTick = {.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
     clock = InvokeRepeating(1, 1, [this] { Run(); });
 }
 
