@@ -19,6 +19,8 @@
 namespace tilewyrm::fuzz {
 namespace {
 
+constexpr int64_t kNow = 1'700'000'000;
+
 using OrbenoFW::SaveBlob;
 
 const SaveBlob kPlain;
@@ -49,7 +51,7 @@ void Read(const SaveBlob& form, const std::string& blob) {
             "a copy that was read can be uploaded and read again");
 
     PlayerData record{.curLevel = 3, .isVip = true};
-    MergeWithCloud(record, copy);
+    MergeWithCloud(record, copy, kNow);
     RecomputeLives(record);
     Require(record.curLevel >= 3 && record.isVip, "no copy takes a level or the ad removal away");
     Require(record.physical >= 0 && record.physical <= kMaxLives, "the clock brings lives within their bounds");

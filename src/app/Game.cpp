@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <time.h>
+
 #include <chrono>
 
 #include "app/GameServer.h"
@@ -17,6 +19,13 @@ namespace {
 
 double SystemClock(double) {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// Unlike the steady clock, this one counts the time that the machine is suspended.
+double SystemBootClock(double) {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 FolderLock Claim(const std::filesystem::path& dataFolder) {
@@ -38,10 +47,15 @@ EngineConfig ConfigFor(const GameOptions& options) {
     EngineConfig config{.resourceFolder = FindResourceFolder(),
                         .dataFolder = std::filesystem::absolute(options.dataFolder),
                         .clock = SystemClock,
+                        .bootClock = SystemBootClock,
                         .seed = options.seed,
                         .lockstep = scripted,
                         .audio = !scripted};
-    if (scripted) config.clock = [start = options.clock](double gameTime) { return start + gameTime; };
+    if (scripted) {
+        // A script's device starts at its clock, and its time since boot is the time that the script has run.
+        config.clock = [start = options.clock](double runTime) { return start + runTime; };
+        config.bootClock = [](double runTime) { return runTime; };
+    }
     return config;
 }
 

@@ -9,6 +9,9 @@
 namespace tilewyrm {
 namespace {
 
+/// Any server time: these merges give no unlimited lives.
+constexpr int64_t kNow = 1'700'000'000;
+
 TEST(CloudMerge, TheSideThatIsFurtherOnWins) {
     const struct {
         int cloudLevel;
@@ -24,7 +27,7 @@ TEST(CloudMerge, TheSideThatIsFurtherOnWins) {
         SCOPED_TRACE(testing::Message() << cloudLevel << localTutorial << cloudTutorial);
         PlayerData record{.coin = 1, .curLevel = 5, .isFinishGuide = localTutorial};
         NetWorkPlayData copy{.user_Level = cloudLevel, .Coin = 2, .isFinishGuide = cloudTutorial};
-        EXPECT_EQ(MergeWithCloud(record, copy), winner);
+        EXPECT_EQ(MergeWithCloud(record, copy, kNow), winner);
         EXPECT_EQ(record.coin, winner == MergeWinner::Local ? 1 : 2);
     }
 }
@@ -34,7 +37,7 @@ TEST(CloudMerge, APaidAdRemovalSurvivesWhicheverSideHasItAndWhicheverWins) {
         for (const int cloudLevel : {1, 9}) {
             PlayerData record{.curLevel = 5, .isVip = paidHere};
             NetWorkPlayData copy{.user_Level = cloudLevel, .isVip = !paidHere};
-            MergeWithCloud(record, copy);
+            MergeWithCloud(record, copy, kNow);
             EXPECT_TRUE(record.isVip && copy.isVip);
         }
     }
@@ -60,7 +63,7 @@ TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt)
         SCOPED_TRACE(testing::Message() << cloudLevel << " " << pendingRank << " " << paidWeek);
         PlayerData record{.curLevel = 5, .remberWeek = kThisWeek, .rankRewardPaidWeek = paidWeek};
         NetWorkPlayData copy{.user_Level = cloudLevel, .user_WeekEndTime = kThisWeek, .IsRewardRankPk = pendingRank};
-        MergeWithCloud(record, copy);
+        MergeWithCloud(record, copy, kNow);
         EXPECT_EQ(copy.IsRewardRankPk, rankAfter);
         EXPECT_EQ(record.rankRewardPaidWeek, paidWeekAfter);
     }
@@ -86,9 +89,9 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
     for (const auto& [cloudLevel, cloudHolds, pendingRank, coins] : cases) {
         SCOPED_TRACE(testing::Message() << cloudLevel << " " << testing::PrintToString(cloudHolds) << pendingRank);
         PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
-        ASSERT_TRUE(GrantAndKeep(record, order, {.coins = 180}));
-        ASSERT_TRUE(GrantAndKeep(record, prize, {.coins = 1000}));
-        ASSERT_FALSE(GrantAndKeep(record, order, {.coins = 180})) << "one order pays once";
+        ASSERT_TRUE(GrantAndKeep(record, order, {.coins = 180}, kNow));
+        ASSERT_TRUE(GrantAndKeep(record, prize, {.coins = 1000}, kNow));
+        ASSERT_FALSE(GrantAndKeep(record, order, {.coins = 180}, kNow)) << "one order pays once";
         NetWorkPlayData claimedOn{.user_WeekEndTime = kWeek};
         SettleWeeklyReward(record, claimedOn);
         const NetWorkPlayData stored{.user_Level = cloudLevel,
@@ -99,7 +102,7 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
         // The same copy at two starts: the grants go into it each time, and into nothing else.
         for (int start = 1; start <= 2; ++start) {
             NetWorkPlayData copy = stored;
-            MergeWithCloud(record, copy);
+            MergeWithCloud(record, copy, kNow);
             EXPECT_EQ(record.coin, coins) << start;
             EXPECT_EQ(copy.IsRewardRankPk, 0) << start;
             CopyToCloud(record, copy);
@@ -117,15 +120,16 @@ TEST(CloudMerge, TheIdsThatAProgressHoldsAreBoundedAndKeepWhatIsKept) {
     for (int order = 0; order < 3 * static_cast<int>(kHeldGrantIds); ++order) {
         copy.heldGrantIds.push_back(PaymentGrantId("elsewhere" + std::to_string(order)));
     }
-    for (int order = 0; order < 5; ++order) GrantAndKeep(record, PaymentGrantId(std::to_string(order)), {.coins = 1});
-    MergeWithCloud(record, copy);
+    for (int order = 0; order < 5; ++order)
+        GrantAndKeep(record, PaymentGrantId(std::to_string(order)), {.coins = 1}, kNow);
+    MergeWithCloud(record, copy, kNow);
     EXPECT_EQ(record.coin, 5);
     EXPECT_EQ(record.heldGrantIds.size(), kHeldGrantIds);
     EXPECT_EQ(record.heldGrantIds.back(), PaymentGrantId("4"));
     EXPECT_EQ(record.heldGrantIds.front(), copy.heldGrantIds.front()) << "the copy takes what the record holds";
 
     for (int order = 5; order < 2 * static_cast<int>(kHeldGrantIds); ++order) {
-        GrantAndKeep(record, PaymentGrantId(std::to_string(order)), {.coins = 1});
+        GrantAndKeep(record, PaymentGrantId(std::to_string(order)), {.coins = 1}, kNow);
     }
     EXPECT_EQ(record.keptGrants.size(), kHeldGrantIds);
     EXPECT_EQ(record.heldGrantIds.size(), kHeldGrantIds);
@@ -157,7 +161,7 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     EXPECT_EQ(copy.IsRewardRankPk, 3);
 
     PlayerData elsewhere;
-    MergeWithCloud(elsewhere, copy);
+    MergeWithCloud(elsewhere, copy, kNow);
     const Json sent = ToJson(played);
     std::vector<std::string> stayed;
     ForEachField(elsewhere, [&](const char* name, const auto& field) {

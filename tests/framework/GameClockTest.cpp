@@ -50,6 +50,20 @@ TEST_F(GameClockTest, EachSecondCountsTheTimersDown) {
     EXPECT_EQ(Player().RemberCurMil, clock + 3);
 }
 
+TEST_F(GameClockTest, ALongFrameCountsEachOfItsSecondsOnceAndASleepOnTop) {
+    int seconds = 0;
+    GameClockSignals::Instance().secondPassed.Connect([&] { ++seconds; });
+    script["time"] = {kBroken};
+    Player().RemainingTime = Player().freeTime = 5000;
+    engine->Step(5);
+    EXPECT_GE(seconds, 4);
+    EXPECT_EQ(Player().RemainingTime, 5000 - seconds);
+    slept = 2000;
+    Advance(1);
+    EXPECT_EQ(Player().freeTime, 5000 - seconds - 2000) << "counted down while the server is away";
+    log.TakeErrors();
+}
+
 TEST_F(GameClockTest, MidnightRenewsTheAllowancesOnce) {
     PlayerData& spent = Player();
     spent.limitBackAds = spent.limitTipsAds = spent.limitRefshAds = spent.lookAdsToPhysical = 0;
@@ -105,6 +119,26 @@ TEST_F(GameClockTest, TheClockCatchesUpAfterTheDeviceHasSlept) {
     EXPECT_THAT(Requests(), ElementsAre("time"));
     EXPECT_EQ(Player().physical, kMaxLives);
     EXPECT_EQ(Player().PKCount, 5);
+}
+
+TEST_F(GameClockTest, WhileTheServerIsAwayAfterASleepTheClockGoesOnAndTheTimeIsAskedAgain) {
+    script["time"] = {kBroken, kBroken};
+    const int64_t clock = Manager().ServerNow();
+    slept = kHour;
+    Requests();
+    Frames(1);
+    EXPECT_EQ(Manager().ServerNow(), clock + kHour);
+    SpendLife(Player(), Manager().ServerNow());
+    EXPECT_EQ(Player().endRemainingTime, clock + kHour + kLifeRefillSeconds);
+
+    Advance(2);
+    EXPECT_NEAR(Player().RemberCurMil, clock + kHour + 2, 1);
+    Advance(2);
+    EXPECT_THAT(Requests(), Contains("time").Times(3));
+    Advance(3);
+    EXPECT_THAT(Requests(), Not(Contains("time"))) << "the third was answered";
+    EXPECT_EQ(Player().physical, 4);
+    log.TakeErrors();
 }
 
 TEST_F(GameClockTest, AnOlderSaveDoesNotPayASettledWeekAgain) {

@@ -8,9 +8,10 @@
 namespace tilewyrm {
 
 void GameManagerFixture::Launch(int64_t secondsLater) {
-    config.clock = [this, start = std::floor(Device::UnixTime()) + secondsLater](double gameTime) {
-        return start + gameTime + static_cast<double>(slept);
+    config.clock = [this, start = std::floor(Device::UnixTime()) + secondsLater](double runTime) {
+        return start + runTime + static_cast<double>(slept);
     };
+    config.bootClock = [this](double runTime) { return runTime + static_cast<double>(slept); };
     slept = 0;
     Restart();
     server.Connect();

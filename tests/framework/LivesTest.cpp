@@ -58,7 +58,7 @@ TEST(Lives, FollowFromTheRefillEnd) {
         {kNow + 900, 4, 900, kNow + 900},
         {kNow + 901, 3, 901, kNow + 901},
         {kNow + 4500, 0, 4500, kNow + 4500},
-        {kNow + 5000, 0, 5000, kNow + 4100},
+        {kNow + 5000, 0, 4500, kNow + 4500},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.end - kNow);
@@ -78,8 +78,9 @@ TEST(Lives, AreNeverTakenBackByARefillTimedAheadOfTheServer) {
         double end;
         double endAfter;
     } cases[] = {
-        {4, kNow + 901, kNow + 900}, {4, kNow + 3900, kNow + 900}, {3, kNow + 1801, kNow + 1800},
-        {5, kNow + 10, kNow},        {4, kNow + 900, kNow + 900},
+        {4, kNow + 901, kNow + 900},   {4, kNow + 3900, kNow + 900},  {3, kNow + 1801, kNow + 1800},
+        {5, kNow + 10, kNow},          {4, kNow + 900, kNow + 900},   {0, kNow + 5000, kNow + 4500},
+        {0, kNow + 9000, kNow + 4500}, {1, kNow + 4000, kNow + 3600}, {0, kNow + 4499, kNow + 4499},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.end - kNow);
@@ -95,6 +96,12 @@ TEST(Lives, UnlimitedTimeFollowsFromItsEnd) {
     PlayerData record{.freeTime = 999, .endfreeTime = kNow + 61, .RemberCurMil = kNow};
     RecomputeLives(record);
     EXPECT_EQ(record.freeTime, 61);
+
+    // Timed by a device clock that ran ahead: it ends when the time left that the game has counted runs out.
+    PlayerData ahead{.freeTime = 1000, .endfreeTime = kNow + 1500, .RemberCurMil = kNow};
+    RecomputeLives(ahead);
+    EXPECT_EQ(ahead.freeTime, 1000);
+    EXPECT_EQ(ahead.endfreeTime, kNow + 1000);
 
     record.RemberCurMil += 61;
     RecomputeLives(record);

@@ -48,15 +48,17 @@ TEST(WinRules, GivesBackOnlyALifeThatTheLevelCost) {
 }
 
 TEST(WinRules, TheNextLevelComesWithAllThatTheWinPays) {
+    // The record's server clock may be a past run's: the chest's unlimited lives run from the clock given.
     PlayerData record{.coin = 5, .curLevel = 6, .RemberCurMil = 1000};
-    SettleWin(record, RewardOf(*ChestOfLevel(6)));
+    constexpr int64_t kNow = 90'000;
+    SettleWin(record, RewardOf(*ChestOfLevel(6)), kNow);
     EXPECT_EQ(record.curLevel, 7);
     EXPECT_EQ(record.coin, 5 + 20);
     EXPECT_EQ(record.rations, 20 + 1);
     EXPECT_EQ(record.refshPropCount, 1 + 3);
-    SettleWin(record, RewardOf(*ChestOfLevel(4)));
+    SettleWin(record, RewardOf(*ChestOfLevel(4)), kNow);
     EXPECT_EQ(record.coin, 5 + 40);
-    EXPECT_EQ(record.endfreeTime, 1000 + 1800);
+    EXPECT_EQ(record.endfreeTime, kNow + 1800);
 }
 
 TEST(WinRules, AsksForARatingOnceAndLaterOfOrganicPlayers) {

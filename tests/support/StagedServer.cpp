@@ -20,8 +20,8 @@ std::string ShortName(const ScriptedServer::Request& request) {
     return names.contains(act) ? names.at(act) : act;
 }
 
-backend::BackendOptions OnTheDeviceClock(backend::BackendOptions options) {
-    options.clock = [] { return static_cast<int64_t>(Device::UnixTime()); };
+backend::BackendOptions OnTheDeviceClock(backend::BackendOptions options, const std::atomic<int64_t>& deviceAhead) {
+    options.clock = [&deviceAhead] { return static_cast<int64_t>(Device::UnixTime()) - deviceAhead; };
     return options;
 }
 
@@ -38,7 +38,8 @@ std::string Scrambled(Json reply) {
 }  // namespace
 
 StagedServer::StagedServer(const std::filesystem::path& dataFolder)
-    : options(OnTheDeviceClock(backend::BackendOptions::For(FindResourceFolder(), dataFolder))), backend(options) {
+    : options(OnTheDeviceClock(backend::BackendOptions::For(FindResourceFolder(), dataFolder), deviceAhead)),
+      backend(options) {
     const Settings keys(FindResourceFolder(), dataFolder, "keys");
     for (const char* key : {"signingKey", "saveBlobPassword", "bundleKey", "streamKey"})
         credentials.insert(keys.Text(key));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     void Recover() { Fail(""); }
     /// Answers that are given, in turn, before the local server gets that request again.
     std::map<std::string, std::deque<std::string>> script;
+    /// Seconds by which the device clock runs ahead of the server's (behind, when negative).
+    std::atomic<int64_t> deviceAhead = 0;
 
     /// The requests since the last call.
     std::vector<std::string> TakeRequests();

@@ -47,6 +47,9 @@ void AddStageCommands(Driver& driver) {
     driver.AddCommand("wait SECONDS", [&](const Arguments& words, Json&) {
         driver.RunFrames(std::llround(Number(words[0], kLongestWait) * kFramesPerSecond));
     });
+    driver.AddCommand("sleep SECONDS", [&](const Arguments& words, Json&) {
+        driver.GetGame().GetEngine().Sleep(Number(words[0], kLongestWait));
+    });
     driver.AddCommand("tap PATH", [&](const Arguments& words, Json&) { driver.Tap(driver.Resolve(words[0])); });
     driver.AddCommand("press PATH", [&](const Arguments& words, Json&) { driver.Press(driver.Resolve(words[0])); });
     driver.AddCommand("release", [&](const Arguments&, Json&) { driver.Release(); });

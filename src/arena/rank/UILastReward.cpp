@@ -32,7 +32,8 @@ void UILastReward::Claim() {
     if (const Class_rankingawards* award = std::exchange(class_Rankingawards, nullptr)) {
         // Kept under the week, so that a cloud copy from before the claim that wins a later login gets it too.
         const auto& copy = GameManager::instance().user_NetWorkPlayData;
-        GrantAndKeep(Player(), PrizeGrantId(copy ? copy->user_WeekEndTime : Player().remberWeek), RewardOf(*award));
+        GrantAndKeep(Player(), PrizeGrantId(copy ? copy->user_WeekEndTime : Player().remberWeek), RewardOf(*award),
+                     GameManager::instance().ServerNow());
         auto& ui = UIController::Instance();
         ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(*award, "");
         GameManager::instance().SavaData();

@@ -19,7 +19,11 @@ utsname System() {
 }  // namespace
 
 double UnixTime() {
-    return Engine::Config().clock(Time::Now());
+    return Engine::Config().clock(Engine::Current().RunTime());
+}
+
+double SecondsSinceBoot() {
+    return Engine::Config().bootClock(Engine::Current().RunTime());
 }
 
 std::filesystem::path DataFolder() {

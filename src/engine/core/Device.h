@@ -8,6 +8,9 @@ namespace tilewyrm::Device {
 
 /// The device clock in Unix seconds. Any thread may ask.
 double UnixTime();
+/// Seconds since the device started: a clock that the player cannot set, which runs on while the device sleeps and
+/// starts again from 0 when it restarts. Any thread may ask.
+double SecondsSinceBoot();
 
 /// The folder that keeps the player's files between runs.
 std::filesystem::path DataFolder();

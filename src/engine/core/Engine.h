@@ -17,8 +17,13 @@ struct EngineConfig {
     std::string resourceFolder;
     std::string dataFolder;
     std::string packageName = "org.tilewyrm.game";
-    /// The device clock in Unix seconds, given the seconds of game time so far. Any thread may call it.
-    std::function<double(double gameTime)> clock = [](double gameTime) { return gameTime; };
+    // The device's clocks, given the seconds that it has run since the engine started (`Engine::RunTime`). Any thread
+    // may call them.
+
+    /// The device clock in Unix seconds, which the player may set.
+    std::function<double(double runTime)> clock = [](double runTime) { return runTime; };
+    /// Seconds since the device started, which the player cannot set and which go on while it sleeps.
+    std::function<double(double runTime)> bootClock = [](double runTime) { return runTime; };
     uint64_t seed = 0;
     /// Whether a frame waits for the transfers and reports under way, so that a run repeats exactly.
     bool lockstep = false;
@@ -51,8 +56,12 @@ public:
 
     /// Runs one frame, all but its drawing.
     void Step(float seconds);
+    /// As a device that sleeps: its clocks move on by `seconds`, and no frame runs. For scripts.
+    void Sleep(double seconds) { asleep = asleep + seconds; }
 
     double GameTime() const { return gameTime; }
+    /// Game time and the time asleep.
+    double RunTime() const { return gameTime + asleep; }
     float FrameTime() const { return frameTime; }
     int64_t FrameCount() const { return frameCount; }
 
@@ -73,6 +82,7 @@ private:
 
     EngineConfig config;
     std::atomic<double> gameTime = 0;
+    std::atomic<double> asleep = 0;
     float frameTime = 0;
     int64_t frameCount = 0;
 

@@ -1,5 +1,9 @@
 // The one-second tick, and what follows from the server's time: a new day, a new week, refilled lives.
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "framework/manager/GameManager.h"
@@ -29,21 +33,32 @@ GameClockSignals& GameClockSignals::Instance() {
 }
 
 void GameManager::Run() {
+    // A tick stands for a second of game time, and after a sleep also for the time asleep, which no frame has seen.
+    const TickTime now{.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
+    const TickTime last = std::exchange(lastTick, now);
+    const double asleep = std::max<double>(0, std::llround((now.boot - last.boot) - (now.game - last.game)));
+    const double elapsed = 1 + asleep;
+    timeOwed |= asleep > kMinute;
+
     PlayerData& record = Player();
-    if (record.RemainingTime > 1) --record.RemainingTime;
+    if (record.RemainingTime > 1) record.RemainingTime = std::max<double>(1, record.RemainingTime - elapsed);
     GameClockSignals::Instance().secondPassed.Emit();
-    freeTime = HasUnlimitedLives(record) ? UnlimitedLivesText(--record.freeTime) : "";
+    if (HasUnlimitedLives(record)) {
+        record.freeTime = std::max<float>(0, record.freeTime - static_cast<float>(elapsed));
+        freeTime = UnlimitedLivesText(record.freeTime);
+    } else {
+        freeTime = "";
+    }
 
     if (!isStar) return;
-    ++record.RemberCurMil;
-    // No seconds are counted while the device sleeps, so the record's clock wakes up late.
-    const int64_t now = Utility::GetDateTimeNow();
-    const bool slept = now - std::exchange(lastTick, now) > kMinute;
-    if (!askingForTime && (slept || IsNewDay(record) || IsLifeDue(record))) GetServerTime();
+    record.RemberCurMil = ServerNow();
+    // The server is asked again after a sleep, to be sure of the day and the week, until it answers.
+    if (!askingForTime && (timeOwed || IsNewDay(record) || IsLifeDue(record))) GetServerTime();
 }
 
 int64_t GameManager::ServerNow() const {
-    return isStar ? Player().RemberCurMil : Utility::GetDateTimeNow();
+    if (!isStar) return Utility::GetDateTimeNow();
+    return lastReply.serverTime + std::llround(Device::SecondsSinceBoot() - lastReply.bootTime);
 }
 
 void GameManager::GetServerTime() {
@@ -54,7 +69,7 @@ void GameManager::GetServerTime() {
         if (ok) {
             OnServerTime(reply);
         } else if (!isStar) {
-            // Once the clock is set, the tick asks again by itself.
+            // Once the clock is set, the tick asks again as long as the time is due.
             RetryLater([this] { GetServerTime(); });
         }
     }));
@@ -64,6 +79,8 @@ void GameManager::OnServerTime(const Json& reply) {
     const bool firstReply = !std::exchange(isStar, true);
     PlayerData& record = Player();
     record.RemberCurMil = loginTime() = reply.at("systime");
+    lastReply = {.serverTime = record.RemberCurMil, .bootTime = Device::SecondsSinceBoot()};
+    timeOwed = false;
     if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
     CheckWeek(record.RemberCurMil, reply.at("wend"));
     RecomputeLives(record);

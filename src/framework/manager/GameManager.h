@@ -71,8 +71,10 @@ public:
     void GetServerTime();
     /// One second.
     void Run();
-    /// The server's time as far as the game knows it: the record's server clock once the server has told it, the
-    /// device clock until then. Lives are spent by this clock, since the server's replies recompute them by it.
+    /// The server's time as far as the game knows it. Once the server has told it in this run: its last reply's time
+    /// and the time that has passed since on the device, asleep or not, by the clock since boot, which the player
+    /// cannot set. Until then the device clock stands in. The record's server clock follows this one at each second;
+    /// every end time that the game sets is taken from it, since the server's replies recompute lives by it.
     int64_t ServerNow() const;
 
     // The PK shop's lists, in catalogue/shops/GameManagerPkShop.cpp.
@@ -117,8 +119,18 @@ private:
 
     Ref<Node> btnOnlyDragon;
     Timer clock;
-    int64_t lastTick = 0;  ///< By the device clock.
+    /// The server's time in its last reply of this run, and the device's time since boot when it came.
+    struct {
+        int64_t serverTime = 0;
+        double bootTime = 0;
+    } lastReply;
+    struct TickTime {
+        double boot = 0;  ///< The device's time since boot.
+        double game = 0;
+    } lastTick;
     bool askingForTime = false;
+    /// The device has slept since the server last told its time.
+    bool timeOwed = false;
 
 public:
     // Kept so that the manager has all of its fields; nothing in the game reads these.

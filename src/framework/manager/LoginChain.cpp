@@ -3,6 +3,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/erase.hpp>
 
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "framework/hub/UIMain.h"
@@ -134,7 +135,7 @@ void GameManager::GetData() {
 void GameManager::Merge(NetWorkPlayData copy) {
     user_NetWorkPlayData = std::move(copy);
     // Written at once, since a kill would otherwise leave the old record to win the next login and overwrite the copy.
-    if (MergeWithCloud(Player(), *user_NetWorkPlayData) == MergeWinner::Local) {
+    if (MergeWithCloud(Player(), *user_NetWorkPlayData, ServerNow()) == MergeWinner::Local) {
         SavaData();
     } else {
         // What this device was paid and the copy lacked has been added, and goes up until the server has it.
@@ -178,7 +179,7 @@ void GameManager::SetServerData() {
 void GameManager::GetVersion() {
     GetServerTime();
     clock.Cancel();
-    lastTick = Utility::GetDateTimeNow();
+    lastTick = {.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
     clock = InvokeRepeating(1, 1, [this] { Run(); });
 }
 

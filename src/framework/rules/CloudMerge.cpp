@@ -54,7 +54,7 @@ void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy) {
     copy.heldGrantIds = record.heldGrantIds;
 }
 
-MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
+MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy, int64_t now) {
     record.isVip = copy.isVip = record.isVip || copy.isVip;
     // An older record, such as the backup, must not have a week paid that the copy has already settled.
     if (record.remberWeek != 0) record.remberWeek = std::max(record.remberWeek, copy.user_WeekEndTime);
@@ -68,7 +68,7 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
     ForEachSharedField(record, copy, [](auto& local, const auto& cloud) { local = cloud; });
     // The coins and props taken from the copy have not had its pending prize, whatever this device was paid.
     if (copy.IsRewardRankPk > 0) record.rankRewardPaidWeek = 0;
-    GiveKeptGrants(record, copy);
+    GiveKeptGrants(record, copy, now);
     return MergeWinner::Cloud;
 }
 

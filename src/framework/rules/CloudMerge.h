@@ -13,8 +13,9 @@ void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy);
 /// Settles a login: the local record stands when it is at a higher level, or when it alone has finished the tutorial;
 /// otherwise it takes the copy's progress. A paid ad removal on either side ends up on both. A weekly prize that the
 /// copy shows as pending and that a standing record has been paid is settled in the copy too. A copy that wins is given
-/// what this device was paid or won and the copy does not hold (see KeptGrants.h).
-MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy);
+/// what this device was paid or won and the copy does not hold (see KeptGrants.h), with unlimited lives from `now`, by
+/// the clock that lives are spent by.
+MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy, int64_t now);
 
 /// The bookkeeping of a claimed weekly prize: the copy no longer holds it, and the record remembers it was paid, in
 /// case the copy's upload fails and an older copy comes back.

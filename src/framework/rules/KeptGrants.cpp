@@ -29,9 +29,9 @@ std::string PrizeGrantId(int64_t weekEnd) {
     return fmt::format("week:{}", weekEnd);
 }
 
-bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward) {
+bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward, int64_t now) {
     if (Holds(record.heldGrantIds, id)) return false;
-    GrantReward(record, reward);
+    GrantReward(record, reward, now);
     // Beyond the limit the oldest counts as delivered: only a copy older than all the others would lack it.
     if (record.keptGrants.size() == kHeldGrantIds) record.keptGrants.erase(record.keptGrants.begin());
     record.keptGrants.push_back({.id = id, .reward = reward});
@@ -43,13 +43,13 @@ bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& store
     return std::erase_if(record.keptGrants, [&](const KeptGrant& grant) { return Holds(storedIds, grant.id); }) > 0;
 }
 
-void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy) {
+void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now) {
     AcknowledgeGrants(record, copy.heldGrantIds);
     const auto& theirs = copy.heldGrantIds;
     record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
                                theirs.end());
     for (const KeptGrant& grant : record.keptGrants) {
-        GrantReward(record, grant.reward);
+        GrantReward(record, grant.reward, now);
         Hold(record, grant.id);
         if (copy.IsRewardRankPk > 0 && grant.id == PrizeGrantId(copy.user_WeekEndTime)) {
             copy.IsRewardRankPk = 0;

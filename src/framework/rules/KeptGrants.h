@@ -26,14 +26,15 @@ std::string PaymentGrantId(std::string_view orderNumber);
 /// A weekly prize, by the cloud copy's week end at its claim.
 std::string PrizeGrantId(int64_t weekEnd);
 
-/// Gives the reward and keeps it under `id`. False, giving nothing, when the progress holds that id already.
-bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward);
+/// Gives the reward and keeps it under `id`, timing unlimited lives from `now` as `GrantReward` does. False, giving
+/// nothing, when the progress holds that id already.
+bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward, int64_t now);
 
 /// Forgets the kept grants that a stored copy holds. True when there were any.
 bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& storedIds);
 
 /// After the record has taken a copy's progress: takes the copy's ids, and gives the kept grants that the copy lacks.
-/// A prize given so settles the copy's pending rank for that week.
-void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy);
+/// A prize given so settles the copy's pending rank for that week. Unlimited lives given again run from `now`.
+void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now);
 
 }  // namespace tilewyrm

@@ -11,6 +11,9 @@
 namespace tilewyrm {
 namespace {
 
+/// Seconds by which a countdown of whole seconds may fall behind the server's clock, which tells whole seconds too.
+constexpr double kCountdownSlack = 3;
+
 /// Negative once the refill is over.
 double RefillLeft(const PlayerData& record) {
     return record.endRemainingTime - static_cast<double>(record.RemberCurMil);
@@ -58,25 +61,26 @@ bool IsLifeDue(const PlayerData& record) {
 }
 
 void RecomputeLives(PlayerData& record) {
-    const double unlimitedLeft = record.endfreeTime - static_cast<double>(record.RemberCurMil);
+    const auto now = static_cast<double>(record.RemberCurMil);
+    // The time left, which runs down only while the game runs, is never short of the truth by more than the slack: it
+    // ends a grant that was timed by a device clock that ran ahead, so that a grant runs no longer than it was given.
+    const double countedDown = now + std::max(0.f, record.freeTime);
+    if (record.endfreeTime > countedDown + kCountdownSlack) record.endfreeTime = countedDown;
+    const double unlimitedLeft = record.endfreeTime - now;
     record.freeTime = static_cast<float>(std::max(0.0, unlimitedLeft));
     if (unlimitedLeft <= 0) record.endfreeTime = 0;
 
-    // Lives are never taken back. A refill that would owe more lives than are missing was timed by a clock that ran
-    // ahead of the server's, and ends once the missing lives are back by the server's clock.
-    if (LivesByRefill(record) < record.physical) {
-        const int missing = kMaxLives - std::min(record.physical, kMaxLives);
-        record.endRemainingTime = static_cast<double>(record.RemberCurMil) + missing * kLifeRefillSeconds;
-    }
+    // Whatever clock timed the refill, it ends at the latest when the lives that are missing are back by the server's
+    // clock, and that is how far a refill timed by a device clock that ran ahead is shortened: so no life is taken
+    // back, a life spent by the server's clock is never back sooner than a refill after the spend, and the next life
+    // due is back within a refill of this reply.
+    const int missing = kMaxLives - std::clamp(record.physical, 0, kMaxLives);
+    record.endRemainingTime = std::min(record.endRemainingTime, now + missing * kLifeRefillSeconds);
+
     const double refillLeft = RefillLeft(record);
     record.physical = LivesByRefill(record);
     record.RemainingTime = std::max(0.0, refillLeft);
-    if (refillLeft < 0) {
-        record.endRemainingTime = 0;
-    } else if (refillLeft > kMaxLives * kLifeRefillSeconds) {
-        // Longer than any refill can be: the device clock that started it was ahead.
-        record.endRemainingTime -= kLifeRefillSeconds;
-    }
+    if (refillLeft < 0) record.endRemainingTime = 0;
 }
 
 std::string UnlimitedLivesText(float seconds) {

@@ -34,9 +34,10 @@ Reward RewardOf(const Class_collectionawards& row);
 /// The store sells unlimited lives by the whole hour only.
 Reward RewardOf(const Class_pricetable& row);
 
-/// Adds the reward to the record, timing unlimited lives by the record's server clock. Saves nothing.
-void GrantReward(PlayerData& record, const Reward& reward);
-/// The same, with unlimited lives timed from `now` (Unix seconds).
+/// Adds the reward to the record, timing unlimited lives from `now` (Unix seconds): the clock that lives are spent by,
+/// `GameManager::ServerNow`, so that the server's next reply leaves the grant its whole length. Saves nothing.
 void GrantReward(PlayerData& record, const Reward& reward, int64_t now);
+/// The same by the record's server clock, which may be a past run's: only for rewards without unlimited lives.
+void GrantReward(PlayerData& record, const Reward& reward);
 
 }  // namespace tilewyrm

@@ -14,11 +14,15 @@ constexpr int kOrganicRatingLevel = 15;
 
 }  // namespace
 
-void SettleWin(PlayerData& record, const Reward& prize) {
+void SettleWin(PlayerData& record, const Reward& prize, int64_t now) {
     if (!HasUnlimitedLives(record)) AddLife(record);
     AddUpTo(record.curLevel, 1, kMostLevel);
     GrantReward(record, kWinReward);
-    GrantReward(record, prize);
+    GrantReward(record, prize, now);
+}
+
+void SettleWin(PlayerData& record) {
+    SettleWin(record, {}, record.RemberCurMil);
 }
 
 int WinProgress(int passedLevel) {

@@ -16,9 +16,12 @@ inline constexpr int kSecondLevel = 2;
 inline constexpr int kDragonTabLevel = 3;
 
 /// Settles a won level: gives back the life that the level cost, moves on to the next level and pays all that the win
-/// earns without an ad, the fixed reward and `prize`. The caller saves at once: no save may hold the next level without
-/// its pay, nor the pay twice, however the game ends after it.
-void SettleWin(PlayerData& record, const Reward& prize = {});
+/// earns without an ad, the fixed reward and `prize`, whose unlimited lives run from `now` (the clock that lives are
+/// spent by). The caller saves at once: no save may hold the next level without its pay, nor the pay twice, however the
+/// game ends after it.
+void SettleWin(PlayerData& record, const Reward& prize, int64_t now);
+/// The same for a level without a chest.
+void SettleWin(PlayerData& record);
 
 /// How far the bar fills: 1 to `kWinsPerBar`.
 int WinProgress(int passedLevel);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTweens.h"
 #include "framework/audio/MusicManager.h"
+#include "framework/manager/GameManager.h"
 #include "framework/manager/GetSDKinfo.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"

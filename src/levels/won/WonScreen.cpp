@@ -75,7 +75,7 @@ void WonScreen::ReportClaim() const {
 }
 
 void WonScreen::Settle(const Reward& prize) {
-    SettleWin(Player(), prize);
+    SettleWin(Player(), prize, GameManager::instance().ServerNow());
     LevelCtroller::addCoin() += kWinReward.coins;
     LevelCtroller::addRations() += kWinReward.rations;
     LevelCtroller::Instance().timeBool = false;

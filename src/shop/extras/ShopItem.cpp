@@ -31,7 +31,7 @@ std::string TitleOf(const Class_pricetable& product) {
 }
 
 void Grant(const Class_pricetable& product, bool fromRemoveAdsButton) {
-    GrantReward(Player(), RewardOf(product), Utility::GetTime());
+    GrantReward(Player(), RewardOf(product), GameManager::instance().ServerNow());
     if (fromRemoveAdsButton) RemoveAdsInCloudCopy();
     Log::Info("执行了");
     GameManager::instance().SavaData();

@@ -21,7 +21,7 @@ using OrbenoSDK::OrbenoApp;
 
 bool Deliver(const Class_pricetable& product, const std::string& orderNumber) {
     const Reward reward = RewardOf(product);
-    if (!GrantAndKeep(Player(), PaymentGrantId(orderNumber), reward)) return false;
+    if (!GrantAndKeep(Player(), PaymentGrantId(orderNumber), reward, GameManager::instance().ServerNow())) return false;
     if (reward.removesAds) RemoveAdsInCloudCopy();
     // Saved before any screen is touched, so that nothing can come between the payment and the disk.
     GameManager::instance().SavaData();
