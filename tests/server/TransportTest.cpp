@@ -175,6 +175,10 @@ TEST_F(TransportTest, TheHostCatchesUpOneSecondAFrame) {
     EXPECT_EQ(Net().cursertime, 1);
     Frames(5);
     EXPECT_EQ(Net().cursertime, 3);
+    // A sleep, in which no frame runs, is caught up the same way.
+    engine->Sleep(600);
+    Frames(10);
+    EXPECT_EQ(Net().cursertime, 13);
 }
 
 }  // namespace

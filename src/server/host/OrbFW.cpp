@@ -35,7 +35,9 @@ OrbFW& OrbFW::Create() {
 }
 
 void OrbFW::Update() {
-    lastdelta += Time::Delta();
+    // By the time since boot, so that the time that the device slept is caught up too.
+    const double now = Device::SecondsSinceBoot();
+    lastdelta += static_cast<float>(now - std::exchange(lastBootTime, now));
     if (lastdelta >= 1) {
         lastdelta -= 1;
         ++Network::instance().cursertime;

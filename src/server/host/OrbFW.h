@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Device.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 
@@ -26,6 +28,8 @@ private:
     LogType lastLogType = LogType::Log;
     /// Seconds gathered toward the clock's next tick.
     float lastdelta = 0;
+    /// The device's time since boot at the last frame.
+    double lastBootTime = Device::SecondsSinceBoot();
     LogListener listener{[this](const LogMessage& each) { HandleMessage(each.text, each.stackTrace, each.type); }};
 };
 
