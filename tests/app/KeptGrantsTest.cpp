@@ -19,7 +19,8 @@ constexpr char kBundle[] = "\"UIShop/BG/Scroll View/Viewport/Content/bgNewBiePac
 constexpr char kAnotherDeviceSaves[] = R"({"code": -2})";
 
 enum class Trouble { LateLogin, FailedUploads, LostAcks, SecondDevice };
-enum class Gift { Purchase, Prize };
+/// A purchase, a prize claimed, or a prize offered and left for the next start.
+enum class Gift { Purchase, Prize, PrizeLeft };
 
 struct Case {
     Trouble trouble;
@@ -29,11 +30,12 @@ struct Case {
 
 std::string NameOf(const Case& scene) {
     static constexpr const char* kTroubles[] = {"LateLogin", "FailedUploads", "LostAcks", "SecondDevice"};
+    static constexpr const char* kGifts[] = {"Purchase", "Prize", "PrizeLeft"};
     return fmt::format("{}{}Restarts{}", kTroubles[static_cast<int>(scene.trouble)],
-                       scene.gift == Gift::Purchase ? "Purchase" : "Prize", scene.restarts);
+                       kGifts[static_cast<int>(scene.gift)], scene.restarts);
 }
 
-/// A player at level 8 with 100 coins, whose cloud copy is as far, buys the starter bundle or claims a week's first
+/// A player at level 8 with 100 coins, whose cloud copy is as far, buys the starter bundle or is offered a week's first
 /// prize while the server does not hear of it, and comes back once or twice.
 class KeptGrantsTest : public HardshipTest, public testing::WithParamInterface<Case> {
 protected:
@@ -87,7 +89,7 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     Do("set isFinishGuide true");
     Do(fmt::format("set curLevel {}", kLevel));
     Do(fmt::format("set coin {}", kCoins));
-    if (gift == Gift::Prize) {
+    if (gift != Gift::Purchase) {
         OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
     }
     Save();
@@ -115,18 +117,23 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
             AwaitLogin();
             EXPECT_EQ(Player().coin, kCoins + gained) << "at the end of the late login";
         }
-    } else {
+    } else if (gift == Gift::Prize) {
         ComeBack(kWeek);
         ASSERT_TRUE(ClaimWhatIsOffered());
         gained = kFirstPlacePrize;
         ASSERT_EQ(Player().coin, kCoins + gained);
+    } else {
+        ComeBack(kWeek);
+        ASSERT_TRUE(Shown("UILastReward"));
+        // Claimed at the next start.
+        gained = kFirstPlacePrize;
     }
     Wait(1);
 
     int64_t expected = kCoins + gained;
     if (trouble == Trouble::SecondDevice) {
         const int64_t there = PlayElsewhere();
-        const bool sameGift = gift == Gift::Prize && elsewhereClaimed;
+        const bool sameGift = gift != Gift::Purchase && elsewhereClaimed;
         expected = there + (sameGift ? 0 : gained);
     }
     for (int start = 1; start <= restarts; ++start) {
@@ -157,6 +164,9 @@ std::vector<Case> AllCases() {
             cases.push_back({trouble, Gift::Purchase, restarts});
             // A prize is offered only once the login has gone through.
             if (trouble != Trouble::LateLogin) cases.push_back({trouble, Gift::Prize, restarts});
+            if (trouble == Trouble::FailedUploads || trouble == Trouble::LostAcks) {
+                cases.push_back({trouble, Gift::PrizeLeft, restarts});
+            }
         }
     }
     return cases;

@@ -66,6 +66,36 @@ TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt)
     }
 }
 
+TEST(CloudMerge, AWeekWhoseRankOnlyThisDeviceHeardIsAskedAgainUnlessItsPrizeWasPaid) {
+    constexpr int64_t kLastWeek = 1'799'020'800;
+    constexpr int64_t kThisWeek = 1'799'625'600;
+    const struct {
+        int cloudLevel;
+        int64_t cloudWeek;
+        int pendingRank;
+        int64_t paidWeek;
+        bool keptPrize;
+        int64_t weekAfter;
+    } cases[] = {
+        {5, kLastWeek, 0, 0, false, kLastWeek},          // the rank was asked here and left unclaimed
+        {5, kLastWeek, 0, kLastWeek, false, kLastWeek},  // an earlier week's claim is no answer to this one
+        {5, kLastWeek, 0, kThisWeek, false, kThisWeek},  // paid here: the copy is given it as a kept grant
+        {5, kLastWeek, 0, 0, true, kThisWeek},
+        {5, kLastWeek, 1, 0, false, kThisWeek},  // the copy holds a rank of its own
+        {5, kThisWeek, 0, 0, false, kThisWeek},
+        {4, kLastWeek, 0, 0, false, kThisWeek},  // the record stands
+    };
+    for (const auto& [cloudLevel, cloudWeek, pendingRank, paidWeek, keptPrize, weekAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << cloudLevel << " " << cloudWeek << " " << pendingRank << " " << paidWeek
+                                        << keptPrize);
+        PlayerData record{.curLevel = 5, .remberWeek = kThisWeek, .rankRewardPaidWeek = paidWeek};
+        if (keptPrize) GrantAndKeep(record, PrizeGrantId(kLastWeek), {.coins = 1000});
+        NetWorkPlayData copy{.user_Level = cloudLevel, .user_WeekEndTime = cloudWeek, .IsRewardRankPk = pendingRank};
+        MergeWithCloud(record, copy);
+        EXPECT_EQ(record.remberWeek, weekAfter);
+    }
+}
+
 TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
     constexpr int64_t kWeek = 1'799'625'600;
     const std::string order = PaymentGrantId("638");

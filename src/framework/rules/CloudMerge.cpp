@@ -46,6 +46,15 @@ bool HasBeenPaid(const PlayerData& record, const NetWorkPlayData& copy) {
            copy.user_WeekEndTime <= record.rankRewardPaidWeek;
 }
 
+/// Whether the record asked the rank of a week that the copy, which wins, has not seen, and the answer may be lost: the
+/// rank went up only with this device's uploads, none of which stands, and it has not been paid here. A prize that was
+/// paid here is given to the copy as a kept grant, and must not be offered again.
+bool MustAskTheWeekAgain(const PlayerData& record, const NetWorkPlayData& copy) {
+    const auto isPrize = [](const KeptGrant& grant) { return IsPrizeGrantId(grant.id); };
+    return copy.IsRewardRankPk == 0 && copy.user_WeekEndTime != 0 && copy.user_WeekEndTime < record.remberWeek &&
+           record.rankRewardPaidWeek < record.remberWeek && std::ranges::none_of(record.keptGrants, isPrize);
+}
+
 }  // namespace
 
 void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy) {
@@ -65,6 +74,8 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
         AcknowledgeGrants(record, copy.heldGrantIds);
         return MergeWinner::Local;
     }
+    // The copy's progress has not had that week's prize, so the next server time asks for it again.
+    if (MustAskTheWeekAgain(record, copy)) record.remberWeek = copy.user_WeekEndTime;
     ForEachSharedField(record, copy, [](auto& local, const auto& cloud) { local = cloud; });
     // The coins and props taken from the copy have not had its pending prize, whatever this device was paid.
     if (copy.IsRewardRankPk > 0) record.rankRewardPaidWeek = 0;

@@ -9,6 +9,8 @@
 namespace tilewyrm {
 namespace {
 
+constexpr std::string_view kPrizePrefix = "week:";
+
 bool Holds(const std::vector<std::string>& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
@@ -26,7 +28,11 @@ std::string PaymentGrantId(std::string_view orderNumber) {
 }
 
 std::string PrizeGrantId(int64_t weekEnd) {
-    return fmt::format("week:{}", weekEnd);
+    return fmt::format("{}{}", kPrizePrefix, weekEnd);
+}
+
+bool IsPrizeGrantId(std::string_view id) {
+    return id.starts_with(kPrizePrefix);
 }
 
 bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward) {

@@ -25,6 +25,7 @@ inline constexpr size_t kHeldGrantIds = 32;
 std::string PaymentGrantId(std::string_view orderNumber);
 /// A weekly prize, by the cloud copy's week end at its claim.
 std::string PrizeGrantId(int64_t weekEnd);
+bool IsPrizeGrantId(std::string_view id);
 
 /// Gives the reward and keeps it under `id`. False, giving nothing, when the progress holds that id already.
 bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward);
