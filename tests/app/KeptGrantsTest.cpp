@@ -18,7 +18,8 @@ constexpr char kBundle[] = "\"UIShop/BG/Scroll View/Viewport/Content/bgNewBiePac
 /// What the server says to a device when another has logged in to the account since.
 constexpr char kAnotherDeviceSaves[] = R"({"code": -2})";
 
-enum class Trouble { LateLogin, FailedUploads, LostAcks, SecondDevice };
+/// `AheadOfFailedUploads`: every upload fails, and a level won since leaves the local record ahead of the copy.
+enum class Trouble { LateLogin, FailedUploads, LostAcks, SecondDevice, AheadOfFailedUploads };
 /// A purchase, a prize claimed, or a prize offered and left for the next start.
 enum class Gift { Purchase, Prize, PrizeLeft };
 
@@ -29,7 +30,8 @@ struct Case {
 };
 
 std::string NameOf(const Case& scene) {
-    static constexpr const char* kTroubles[] = {"LateLogin", "FailedUploads", "LostAcks", "SecondDevice"};
+    static constexpr const char* kTroubles[] = {"LateLogin", "FailedUploads", "LostAcks", "SecondDevice",
+                                                "AheadOfFailedUploads"};
     static constexpr const char* kGifts[] = {"Purchase", "Prize", "PrizeLeft"};
     return fmt::format("{}{}Restarts{}", kTroubles[static_cast<int>(scene.trouble)],
                        kGifts[static_cast<int>(scene.gift)], scene.restarts);
@@ -96,11 +98,18 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     Wait(1);
 
     // From here on the server hears nothing of the gift.
-    const char* uploads = trouble == Trouble::FailedUploads  ? StagedServer::kBroken
-                          : trouble == Trouble::LostAcks     ? StagedServer::kCutOff
-                          : trouble == Trouble::SecondDevice ? kAnotherDeviceSaves
-                                                             : nullptr;
+    const bool ahead = trouble == Trouble::AheadOfFailedUploads;
+    const char* uploads = trouble == Trouble::FailedUploads || ahead ? StagedServer::kBroken
+                          : trouble == Trouble::LostAcks             ? StagedServer::kCutOff
+                          : trouble == Trouble::SecondDevice         ? kAnotherDeviceSaves
+                                                                     : nullptr;
     if (uploads) FailUploads(uploads);
+    const int level = ahead ? kLevel + 1 : kLevel;
+    if (ahead) {
+        Do(fmt::format("set curLevel {}", level));
+        Save();
+        Wait(1);
+    }
     int64_t gained = 0;
     if (gift == Gift::Purchase) {
         if (trouble == Trouble::LateLogin) {
@@ -152,19 +161,19 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     ComeBack();
     ClaimWhatIsOffered();
     EXPECT_EQ(Player().coin, expected) << "on the server";
-    EXPECT_EQ(Player().curLevel, kLevel);
+    EXPECT_EQ(Player().curLevel, level);
     TakeOtherErrors();
 }
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (const int restarts : {1, 2}) {
-        for (const Trouble trouble :
-             {Trouble::LateLogin, Trouble::FailedUploads, Trouble::LostAcks, Trouble::SecondDevice}) {
+        for (const Trouble trouble : {Trouble::LateLogin, Trouble::FailedUploads, Trouble::LostAcks,
+                                      Trouble::SecondDevice, Trouble::AheadOfFailedUploads}) {
             cases.push_back({trouble, Gift::Purchase, restarts});
             // A prize is offered only once the login has gone through.
             if (trouble != Trouble::LateLogin) cases.push_back({trouble, Gift::Prize, restarts});
-            if (trouble == Trouble::FailedUploads || trouble == Trouble::LostAcks) {
+            if (trouble != Trouble::LateLogin && trouble != Trouble::SecondDevice) {
                 cases.push_back({trouble, Gift::PrizeLeft, restarts});
             }
         }

@@ -66,7 +66,7 @@ TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt)
     }
 }
 
-TEST(CloudMerge, AWeekWhoseRankOnlyThisDeviceHeardIsAskedAgainUnlessItsPrizeWasPaid) {
+TEST(CloudMerge, AWeekWhoseRankNeverReachedTheServerIsAskedAgainUnlessItsPrizeWasPaid) {
     constexpr int64_t kLastWeek = 1'799'020'800;
     constexpr int64_t kThisWeek = 1'799'625'600;
     const struct {
@@ -83,7 +83,8 @@ TEST(CloudMerge, AWeekWhoseRankOnlyThisDeviceHeardIsAskedAgainUnlessItsPrizeWasP
         {5, kLastWeek, 0, 0, true, kThisWeek},
         {5, kLastWeek, 1, 0, false, kThisWeek},  // the copy holds a rank of its own
         {5, kThisWeek, 0, 0, false, kThisWeek},
-        {4, kLastWeek, 0, 0, false, kThisWeek},  // the record stands
+        {4, kLastWeek, 0, 0, false, kLastWeek},  // the record stands, and the rank is lost all the same
+        {4, kLastWeek, 0, kThisWeek, false, kThisWeek},
     };
     for (const auto& [cloudLevel, cloudWeek, pendingRank, paidWeek, keptPrize, weekAfter] : cases) {
         SCOPED_TRACE(testing::Message() << cloudLevel << " " << cloudWeek << " " << pendingRank << " " << paidWeek

@@ -46,9 +46,9 @@ bool HasBeenPaid(const PlayerData& record, const NetWorkPlayData& copy) {
            copy.user_WeekEndTime <= record.rankRewardPaidWeek;
 }
 
-/// Whether the record asked the rank of a week that the copy, which wins, has not seen, and the answer may be lost: the
-/// rank went up only with this device's uploads, none of which stands, and it has not been paid here. A prize that was
-/// paid here is given to the copy as a kept grant, and must not be offered again.
+/// Whether the record asked the rank of a week that the copy has not seen, and the answer is lost: the rank went up
+/// only with this device's uploads, none of which reached the server, and it has not been paid here. A prize that was
+/// paid here stands in the record or is given to the copy as a kept grant, and must not be offered again.
 bool MustAskTheWeekAgain(const PlayerData& record, const NetWorkPlayData& copy) {
     const auto isPrize = [](const KeptGrant& grant) { return IsPrizeGrantId(grant.id); };
     return copy.IsRewardRankPk == 0 && copy.user_WeekEndTime != 0 && copy.user_WeekEndTime < record.remberWeek &&
@@ -67,6 +67,8 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
     record.isVip = copy.isVip = record.isVip || copy.isVip;
     // An older record, such as the backup, must not have a week paid that the copy has already settled.
     if (record.remberWeek != 0) record.remberWeek = std::max(record.remberWeek, copy.user_WeekEndTime);
+    // Whichever side wins, that rank is asked again at the next server time, and its prize offered.
+    if (MustAskTheWeekAgain(record, copy)) record.remberWeek = copy.user_WeekEndTime;
     if (copy.user_Level < record.curLevel || (record.isFinishGuide && !copy.isFinishGuide)) {
         // The claim's own upload may have failed, leaving the server a copy from before it.
         if (HasBeenPaid(record, copy)) copy.IsRewardRankPk = 0;
@@ -74,8 +76,6 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
         AcknowledgeGrants(record, copy.heldGrantIds);
         return MergeWinner::Local;
     }
-    // The copy's progress has not had that week's prize, so the next server time asks for it again.
-    if (MustAskTheWeekAgain(record, copy)) record.remberWeek = copy.user_WeekEndTime;
     ForEachSharedField(record, copy, [](auto& local, const auto& cloud) { local = cloud; });
     // The coins and props taken from the copy have not had its pending prize, whatever this device was paid.
     if (copy.IsRewardRankPk > 0) record.rankRewardPaidWeek = 0;
