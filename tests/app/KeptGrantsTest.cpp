@@ -59,8 +59,9 @@ protected:
 
     void FailUploads(const char* answer) { server.script["save"].assign(kMany, answer); }
 
-    /// The other device logs in, claims what it is offered and earns 400 coins. Gives the coins it leaves.
-    int64_t PlayElsewhere() {
+    /// The other device logs in this much later, earns 400 coins, and then claims what it is offered. Gives the coins
+    /// it leaves.
+    int64_t PlayElsewhere(int64_t secondsLater = 0) {
         Quit();
         std::map<std::string, std::optional<std::string>> kept;
         for (const char* file : {"Data.txt", "Databak.txt"}) {
@@ -68,10 +69,11 @@ protected:
             remove(data.Path() / file);
         }
         server.script.clear();
-        ComeBack();
-        elsewhereClaimed = ClaimWhatIsOffered();
+        ComeBack(secondsLater);
         Player().coin += 400;
         Save();
+        Wait(1);
+        elsewhereClaimed = ClaimWhatIsOffered();
         Wait(1);
         const int64_t coins = Player().coin;
         Quit();
@@ -165,6 +167,31 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     TakeOtherErrors();
 }
 
+// The prize reaches the server as pending, and is claimed while the uploads are refused. A device new to the account
+// logs in the week after, and claims it too.
+TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
+    LaunchStaged();
+    AwaitLogin();
+    Do("set isFinishGuide true");
+    Do(fmt::format("set curLevel {}", kLevel));
+    Do(fmt::format("set coin {}", kCoins));
+    OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
+    Save();
+    Wait(1);
+    ComeBack(kWeek);
+    FailUploads(kAnotherDeviceSaves);
+    ASSERT_TRUE(ClaimWhatIsOffered());
+    Wait(1);
+
+    const int64_t there = PlayElsewhere(kWeek);
+    EXPECT_TRUE(elsewhereClaimed);
+    EXPECT_EQ(there, kCoins + 400 + kFirstPlacePrize);
+    ComeBack();
+    ClaimWhatIsOffered();
+    EXPECT_EQ(Player().coin, there);
+    TakeOtherErrors();
+}
+
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (const int restarts : {1, 2}) {
@@ -172,8 +199,8 @@ std::vector<Case> AllCases() {
                                       Trouble::SecondDevice, Trouble::AheadOfFailedUploads}) {
             cases.push_back({trouble, Gift::Purchase, restarts});
             // A prize is offered only once the login has gone through.
-            if (trouble != Trouble::LateLogin) cases.push_back({trouble, Gift::Prize, restarts});
-            if (trouble != Trouble::LateLogin && trouble != Trouble::SecondDevice) {
+            if (trouble != Trouble::LateLogin) {
+                cases.push_back({trouble, Gift::Prize, restarts});
                 cases.push_back({trouble, Gift::PrizeLeft, restarts});
             }
         }

@@ -196,7 +196,7 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     });
     EXPECT_THAT(stayed, testing::ElementsAre("uid", "curLanguage", "lookAdsToPhysical", "RemainingTime",
                                              "PKAdsCurrDays", "isVip", "music", "audio", "isVibrator", "isAppReviewed",
-                                             "RemberCurMil", "remberWeek", "rankRewardPaidWeek"));
+                                             "RemberCurMil", "rankRewardPaidWeek"));
 }
 
 }  // namespace

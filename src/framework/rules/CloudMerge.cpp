@@ -77,6 +77,9 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
         return MergeWinner::Local;
     }
     ForEachSharedField(record, copy, [](auto& local, const auto& cloud) { local = cloud; });
+    // A record that has seen no week, as on a device new to the account, takes the copy's: the copy's rank is still to
+    // be asked for, and a pending prize keeps the week that it is claimed under, which another device may have used.
+    if (record.remberWeek == 0) record.remberWeek = copy.user_WeekEndTime;
     // The coins and props taken from the copy have not had its pending prize, whatever this device was paid.
     if (copy.IsRewardRankPk > 0) record.rankRewardPaidWeek = 0;
     GiveKeptGrants(record, copy);
