@@ -59,15 +59,30 @@ protected:
 
     void FailUploads(const char* answer) { server.script["save"].assign(kMany, answer); }
 
-    /// The other device logs in this much later, earns 400 coins, and then claims what it is offered. Gives the coins
-    /// it leaves.
-    int64_t PlayElsewhere(int64_t secondsLater = 0) {
-        Quit();
-        std::map<std::string, std::optional<std::string>> kept;
-        for (const char* file : {"Data.txt", "Databak.txt"}) {
-            kept[file] = ReadFile(data.Path() / file);
+    using Files = std::map<std::string, std::optional<std::string>>;
+    /// A device without a save.
+    static inline const Files kNoFiles = {{"Data.txt", std::nullopt}, {"Databak.txt", std::nullopt}};
+
+    /// The save files as they are now.
+    Files SaveFiles() {
+        Files files;
+        for (const char* file : {"Data.txt", "Databak.txt"}) files[file] = ReadFile(data.Path() / file);
+        return files;
+    }
+
+    void PutSaveFiles(const Files& files) {
+        for (const auto& [file, content] : files) {
             remove(data.Path() / file);
+            if (content) data.Write(file, *content);
         }
+    }
+
+    /// The other device logs in this much later, with these save files or none, earns 400 coins, and then claims what
+    /// it is offered. Gives the coins it leaves.
+    int64_t PlayElsewhere(int64_t secondsLater = 0, const Files& itsFiles = kNoFiles) {
+        Quit();
+        const Files kept = SaveFiles();
+        PutSaveFiles(itsFiles);
         server.script.clear();
         ComeBack(secondsLater);
         Player().coin += 400;
@@ -77,9 +92,7 @@ protected:
         Wait(1);
         const int64_t coins = Player().coin;
         Quit();
-        for (const auto& [file, content] : kept) {
-            if (content) data.Write(file, *content);
-        }
+        PutSaveFiles(kept);
         return coins;
     }
 
@@ -167,28 +180,42 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     TakeOtherErrors();
 }
 
-// The prize reaches the server as pending, and is claimed while the uploads are refused. A device new to the account
-// logs in the week after, and claims it too.
+// A device claims a prize while the server does not hear of it. Another device logs in the week after, with the
+// record that both had before the prize or with none, and claims the prize too: the one that the server shows as
+// pending, or the one it asks for itself, as the server never heard of the rank.
 TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
-    LaunchStaged();
-    AwaitLogin();
-    Do("set isFinishGuide true");
-    Do(fmt::format("set curLevel {}", kLevel));
-    Do(fmt::format("set coin {}", kCoins));
-    OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
-    Save();
-    Wait(1);
-    ComeBack(kWeek);
-    FailUploads(kAnotherDeviceSaves);
-    ASSERT_TRUE(ClaimWhatIsOffered());
-    Wait(1);
+    for (const bool rankReachesServer : {true, false}) {
+        for (const bool elsewhereHasOldRecord : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "the rank reaches the server: " << rankReachesServer
+                                            << ", the other device has the old record: " << elsewhereHasOldRecord);
+            Quit();
+            server.script.clear();
+            PutSaveFiles(kNoFiles);
+            LaunchStaged();
+            AwaitLogin();
+            Do("set isFinishGuide true");
+            Do(fmt::format("set curLevel {}", kLevel));
+            Do(fmt::format("set coin {}", kCoins));
+            OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end,
+                                                   {});
+            Save();
+            Wait(1);
+            Quit();
+            const Files before = SaveFiles();
+            if (!rankReachesServer) FailUploads(StagedServer::kBroken);
+            ComeBack(kWeek);
+            FailUploads(kAnotherDeviceSaves);
+            ASSERT_TRUE(ClaimWhatIsOffered());
+            Wait(1);
 
-    const int64_t there = PlayElsewhere(kWeek);
-    EXPECT_TRUE(elsewhereClaimed);
-    EXPECT_EQ(there, kCoins + 400 + kFirstPlacePrize);
-    ComeBack();
-    ClaimWhatIsOffered();
-    EXPECT_EQ(Player().coin, there);
+            const int64_t there = PlayElsewhere(kWeek, elsewhereHasOldRecord ? before : kNoFiles);
+            EXPECT_TRUE(elsewhereClaimed);
+            EXPECT_EQ(there, kCoins + 400 + kFirstPlacePrize);
+            ComeBack();
+            ClaimWhatIsOffered();
+            EXPECT_EQ(Player().coin, there);
+        }
+    }
     TakeOtherErrors();
 }
 

@@ -142,6 +142,37 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
     }
 }
 
+// Another device asks the rank of the week after the copy's, as this one did; if it does so a week later, its claim
+// goes under a later week's id.
+TEST(CloudMerge, AKeptPrizeIsNotGivenToACopyThatHasAskedForItSince) {
+    constexpr int64_t kWeek = 1'799'625'600;
+    constexpr int64_t kBefore = kWeek - 7 * 86400;
+    constexpr int64_t kAfter = kWeek + 7 * 86400;
+    const struct {
+        int64_t cloudWeek;
+        int pendingRank;
+        int64_t coins;
+        int rankAfter;
+    } cases[] = {
+        {kBefore, 0, 2 + 1000, 0},  // from before the rank was asked
+        {kAfter, 0, 2, 0},          // claimed elsewhere, under the later week
+        {kAfter, 1, 2, 1},          // waiting elsewhere, to be offered here
+    };
+    for (const auto& [cloudWeek, pendingRank, coins, rankAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << cloudWeek << " " << pendingRank);
+        PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
+        GrantAndKeep(record, PrizeGrantId(kWeek), {.coins = 1000});
+        NetWorkPlayData copy{.user_Level = 5, .user_WeekEndTime = cloudWeek, .IsRewardRankPk = pendingRank, .Coin = 2};
+        MergeWithCloud(record, copy);
+        EXPECT_EQ(record.coin, coins);
+        EXPECT_EQ(copy.IsRewardRankPk, rankAfter);
+        EXPECT_THAT(record.keptGrants, testing::SizeIs(coins > 2 ? 1 : 0));
+    }
+    EXPECT_EQ(PrizeWeekOf(PrizeGrantId(kWeek)), kWeek);
+    EXPECT_EQ(PrizeWeekOf(PaymentGrantId("638")), std::nullopt);
+    EXPECT_EQ(PrizeWeekOf("week:12x"), std::nullopt);
+}
+
 TEST(CloudMerge, TheIdsThatAProgressHoldsAreBoundedAndKeepWhatIsKept) {
     PlayerData record;
     NetWorkPlayData copy;

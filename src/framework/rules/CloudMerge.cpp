@@ -50,7 +50,7 @@ bool HasBeenPaid(const PlayerData& record, const NetWorkPlayData& copy) {
 /// only with this device's uploads, none of which reached the server, and it has not been paid here. A prize that was
 /// paid here stands in the record or is given to the copy as a kept grant, and must not be offered again.
 bool MustAskTheWeekAgain(const PlayerData& record, const NetWorkPlayData& copy) {
-    const auto isPrize = [](const KeptGrant& grant) { return IsPrizeGrantId(grant.id); };
+    const auto isPrize = [](const KeptGrant& grant) { return PrizeWeekOf(grant.id).has_value(); };
     return copy.IsRewardRankPk == 0 && copy.user_WeekEndTime != 0 && copy.user_WeekEndTime < record.remberWeek &&
            record.rankRewardPaidWeek < record.remberWeek && std::ranges::none_of(record.keptGrants, isPrize);
 }

@@ -1,6 +1,7 @@
 #include "framework/rules/KeptGrants.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -31,8 +32,13 @@ std::string PrizeGrantId(int64_t weekEnd) {
     return fmt::format("{}{}", kPrizePrefix, weekEnd);
 }
 
-bool IsPrizeGrantId(std::string_view id) {
-    return id.starts_with(kPrizePrefix);
+std::optional<int64_t> PrizeWeekOf(std::string_view id) {
+    if (!id.starts_with(kPrizePrefix)) return std::nullopt;
+    id.remove_prefix(kPrizePrefix.size());
+    int64_t week = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), week);
+    if (error != std::errc() || end != id.data() + id.size()) return std::nullopt;
+    return week;
 }
 
 bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward) {
@@ -51,6 +57,13 @@ bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& store
 
 void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy) {
     AcknowledgeGrants(record, copy.heldGrantIds);
+    // A copy's week moves on only as a rank is asked, and the first rank asked from the copy that this device had is
+    // the one whose prize this device kept. So a copy past the prize's week has had that prize, or has it pending, on
+    // another device, under that device's id.
+    std::erase_if(record.keptGrants, [&](const KeptGrant& grant) {
+        const std::optional<int64_t> week = PrizeWeekOf(grant.id);
+        return week && *week < copy.user_WeekEndTime;
+    });
     const auto& theirs = copy.heldGrantIds;
     record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
                                theirs.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 //   it holds even when the acknowledgement was lost, or when another device carried it on.
 // - A copy that wins the merge is given each kept grant that it does not hold, once; its id then goes with it.
 // - An id that the progress holds already is never given again: one order, one week, one payment.
+// - A prize is not given to a copy from a later week than its own: that copy has asked the same rank on another device.
 
 namespace tilewyrm {
 
@@ -25,7 +27,8 @@ inline constexpr size_t kHeldGrantIds = 32;
 std::string PaymentGrantId(std::string_view orderNumber);
 /// A weekly prize, by the cloud copy's week end at its claim.
 std::string PrizeGrantId(int64_t weekEnd);
-bool IsPrizeGrantId(std::string_view id);
+/// The week that a prize's id names; nothing for any other id.
+std::optional<int64_t> PrizeWeekOf(std::string_view id);
 
 /// Gives the reward and keeps it under `id`. False, giving nothing, when the progress holds that id already.
 bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward);
