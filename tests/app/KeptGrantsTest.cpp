@@ -78,8 +78,8 @@ protected:
     }
 
     /// The other device logs in this much later, with these save files or none, earns 400 coins, and then claims what
-    /// it is offered. Gives the coins it leaves.
-    int64_t PlayElsewhere(int64_t secondsLater = 0, const Files& itsFiles = kNoFiles) {
+    /// it is offered or leaves it. Gives the coins it leaves.
+    int64_t PlayElsewhere(int64_t secondsLater = 0, const Files& itsFiles = kNoFiles, bool claim = true) {
         Quit();
         const Files kept = SaveFiles();
         PutSaveFiles(itsFiles);
@@ -88,7 +88,7 @@ protected:
         Player().coin += 400;
         Save();
         Wait(1);
-        elsewhereClaimed = ClaimWhatIsOffered();
+        elsewhereClaimed = claim && ClaimWhatIsOffered();
         Wait(1);
         const int64_t coins = Player().coin;
         Quit();
@@ -181,13 +181,19 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
 }
 
 // A device claims a prize while the server does not hear of it. Another device logs in the week after, with the
-// record that both had before the prize or with none, and claims the prize too: the one that the server shows as
-// pending, or the one it asks for itself, as the server never heard of the rank.
+// record that both had before the prize or with none, and is offered the prize too: the one that the server shows as
+// pending, or the one it asks for itself, as the server never heard of the rank. It claims it, or, when the first
+// device has won a level since and its record stands, leaves it pending for that device to be offered.
 TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
-    for (const bool rankReachesServer : {true, false}) {
-        for (const bool elsewhereHasOldRecord : {false, true}) {
+    const struct {
+        bool rankReachesServer, elsewhereHasOldRecord, aheadHere;
+    } cases[] = {{true, false, false}, {true, true, false},  {false, false, false}, {false, true, false},
+                 {true, true, true},   {false, false, true}, {false, true, true}};
+    for (const auto& [rankReachesServer, elsewhereHasOldRecord, aheadHere] : cases) {
+        {
             SCOPED_TRACE(testing::Message() << "the rank reaches the server: " << rankReachesServer
-                                            << ", the other device has the old record: " << elsewhereHasOldRecord);
+                                            << ", the other device has the old record: " << elsewhereHasOldRecord
+                                            << ", this one is ahead: " << aheadHere);
             Quit();
             server.script.clear();
             PutSaveFiles(kNoFiles);
@@ -207,13 +213,18 @@ TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
             FailUploads(kAnotherDeviceSaves);
             ASSERT_TRUE(ClaimWhatIsOffered());
             Wait(1);
+            if (aheadHere) {
+                Do(fmt::format("set curLevel {}", kLevel + 1));
+                Save();
+                Wait(1);
+            }
 
-            const int64_t there = PlayElsewhere(kWeek, elsewhereHasOldRecord ? before : kNoFiles);
-            EXPECT_TRUE(elsewhereClaimed);
-            EXPECT_EQ(there, kCoins + 400 + kFirstPlacePrize);
+            const int64_t there = PlayElsewhere(kWeek, elsewhereHasOldRecord ? before : kNoFiles, !aheadHere);
+            EXPECT_EQ(elsewhereClaimed, !aheadHere);
+            EXPECT_EQ(there, kCoins + 400 + (aheadHere ? 0 : kFirstPlacePrize));
             ComeBack();
             ClaimWhatIsOffered();
-            EXPECT_EQ(Player().coin, there);
+            EXPECT_EQ(Player().coin, aheadHere ? kCoins + kFirstPlacePrize : there);
         }
     }
     TakeOtherErrors();

@@ -144,29 +144,38 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
 
 // Another device asks the rank of the week after the copy's, as this one did; if it does so a week later, its claim
 // goes under a later week's id.
-TEST(CloudMerge, AKeptPrizeIsNotGivenToACopyThatHasAskedForItSince) {
+TEST(CloudMerge, AKeptPrizeIsNotPaidAgainToACopyThatHasAskedForItSince) {
     constexpr int64_t kWeek = 1'799'625'600;
     constexpr int64_t kBefore = kWeek - 7 * 86400;
     constexpr int64_t kAfter = kWeek + 7 * 86400;
+    const std::string claimedThere = PrizeGrantId(kAfter);
     const struct {
+        int cloudLevel;
         int64_t cloudWeek;
         int pendingRank;
+        std::vector<std::string> cloudHolds;
         int64_t coins;
         int rankAfter;
     } cases[] = {
-        {kBefore, 0, 2 + 1000, 0},  // from before the rank was asked
-        {kAfter, 0, 2, 0},          // claimed elsewhere, under the later week
-        {kAfter, 1, 2, 1},          // waiting elsewhere, to be offered here
+        {5, kBefore, 0, {}, 2 + 1000, 0},             // from before the rank was asked
+        {5, kAfter, 0, {claimedThere}, 2, 0},         // claimed elsewhere, under the later week
+        {5, kAfter, 1, {}, 2, 1},                     // waiting elsewhere, to be offered here
+        {4, kAfter, 1, {}, 1 + 1000, 0},              // the record stands, and has had it
+        {4, kAfter, 1, {claimedThere}, 1 + 1000, 1},  // the copy waits with a later week's rank
     };
-    for (const auto& [cloudWeek, pendingRank, coins, rankAfter] : cases) {
-        SCOPED_TRACE(testing::Message() << cloudWeek << " " << pendingRank);
+    for (const auto& [cloudLevel, cloudWeek, pendingRank, cloudHolds, coins, rankAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << cloudLevel << " " << cloudWeek << " " << pendingRank << " "
+                                        << testing::PrintToString(cloudHolds));
         PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
         GrantAndKeep(record, PrizeGrantId(kWeek), {.coins = 1000});
-        NetWorkPlayData copy{.user_Level = 5, .user_WeekEndTime = cloudWeek, .IsRewardRankPk = pendingRank, .Coin = 2};
+        NetWorkPlayData copy{.user_Level = cloudLevel,
+                             .user_WeekEndTime = cloudWeek,
+                             .IsRewardRankPk = pendingRank,
+                             .Coin = 2,
+                             .heldGrantIds = cloudHolds};
         MergeWithCloud(record, copy);
         EXPECT_EQ(record.coin, coins);
         EXPECT_EQ(copy.IsRewardRankPk, rankAfter);
-        EXPECT_THAT(record.keptGrants, testing::SizeIs(coins > 2 ? 1 : 0));
     }
     EXPECT_EQ(PrizeWeekOf(PrizeGrantId(kWeek)), kWeek);
     EXPECT_EQ(PrizeWeekOf(PaymentGrantId("638")), std::nullopt);

@@ -70,8 +70,9 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy) {
     // Whichever side wins, that rank is asked again at the next server time, and its prize offered.
     if (MustAskTheWeekAgain(record, copy)) record.remberWeek = copy.user_WeekEndTime;
     if (copy.user_Level < record.curLevel || (record.isFinishGuide && !copy.isFinishGuide)) {
-        // The claim's own upload may have failed, leaving the server a copy from before it.
-        if (HasBeenPaid(record, copy)) copy.IsRewardRankPk = 0;
+        // The claim's own upload may have failed, leaving the server a copy from before it, or one on which another
+        // device has asked for the same rank a week later.
+        if (HasBeenPaid(record, copy) || PendsAKeptPrize(record, copy)) copy.IsRewardRankPk = 0;
         // The server holds them already, in a copy that this progress now replaces.
         AcknowledgeGrants(record, copy.heldGrantIds);
         return MergeWinner::Local;

@@ -22,6 +22,13 @@ void Hold(PlayerData& record, const std::string& id) {
     if (ids.size() > kHeldGrantIds) ids.erase(ids.begin(), ids.end() - kHeldGrantIds);
 }
 
+/// A copy's week moves on only as a rank is asked, and the first rank asked from the copy that this device had is the
+/// one whose prize this device kept. So a copy past the prize's week has asked for that prize on another device.
+bool IsPrizeOfAnEarlierWeek(const KeptGrant& grant, const NetWorkPlayData& copy) {
+    const std::optional<int64_t> week = PrizeWeekOf(grant.id);
+    return week && *week < copy.user_WeekEndTime;
+}
+
 }  // namespace
 
 std::string PaymentGrantId(std::string_view orderNumber) {
@@ -55,15 +62,18 @@ bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& store
     return std::erase_if(record.keptGrants, [&](const KeptGrant& grant) { return Holds(storedIds, grant.id); }) > 0;
 }
 
+bool PendsAKeptPrize(const PlayerData& record, const NetWorkPlayData& copy) {
+    const bool keptEarlier = std::ranges::any_of(
+        record.keptGrants, [&](const KeptGrant& grant) { return IsPrizeOfAnEarlierWeek(grant, copy); });
+    const bool claimedSince = std::ranges::any_of(
+        copy.heldGrantIds, [&](const std::string& id) { return PrizeWeekOf(id) && !Holds(record.heldGrantIds, id); });
+    return copy.IsRewardRankPk > 0 && keptEarlier && !claimedSince;
+}
+
 void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy) {
     AcknowledgeGrants(record, copy.heldGrantIds);
-    // A copy's week moves on only as a rank is asked, and the first rank asked from the copy that this device had is
-    // the one whose prize this device kept. So a copy past the prize's week has had that prize, or has it pending, on
-    // another device, under that device's id.
-    std::erase_if(record.keptGrants, [&](const KeptGrant& grant) {
-        const std::optional<int64_t> week = PrizeWeekOf(grant.id);
-        return week && *week < copy.user_WeekEndTime;
-    });
+    // Such a copy has had that prize, or has it pending, under the other device's id.
+    std::erase_if(record.keptGrants, [&](const KeptGrant& grant) { return IsPrizeOfAnEarlierWeek(grant, copy); });
     const auto& theirs = copy.heldGrantIds;
     record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
                                theirs.end());
