@@ -18,8 +18,10 @@ constexpr char kBundle[] = "\"UIShop/BG/Scroll View/Viewport/Content/bgNewBiePac
 /// What the server says to a device when another has logged in to the account since.
 constexpr char kAnotherDeviceSaves[] = R"({"code": -2})";
 
-enum class Trouble { LateLogin, FailedUploads, LostAcks, SecondDevice };
-enum class Gift { Purchase, Prize };
+/// `AheadOfFailedUploads`: every upload fails, and a level won since leaves the local record ahead of the copy.
+enum class Trouble { LateLogin, FailedUploads, LostAcks, SecondDevice, AheadOfFailedUploads };
+/// A purchase, a prize claimed, or a prize offered and left for the next start.
+enum class Gift { Purchase, Prize, PrizeLeft };
 
 struct Case {
     Trouble trouble;
@@ -28,12 +30,14 @@ struct Case {
 };
 
 std::string NameOf(const Case& scene) {
-    static constexpr const char* kTroubles[] = {"LateLogin", "FailedUploads", "LostAcks", "SecondDevice"};
+    static constexpr const char* kTroubles[] = {"LateLogin", "FailedUploads", "LostAcks", "SecondDevice",
+                                                "AheadOfFailedUploads"};
+    static constexpr const char* kGifts[] = {"Purchase", "Prize", "PrizeLeft"};
     return fmt::format("{}{}Restarts{}", kTroubles[static_cast<int>(scene.trouble)],
-                       scene.gift == Gift::Purchase ? "Purchase" : "Prize", scene.restarts);
+                       kGifts[static_cast<int>(scene.gift)], scene.restarts);
 }
 
-/// A player at level 8 with 100 coins, whose cloud copy is as far, buys the starter bundle or claims a week's first
+/// A player at level 8 with 100 coins, whose cloud copy is as far, buys the starter bundle or is offered a week's first
 /// prize while the server does not hear of it, and comes back once or twice.
 class KeptGrantsTest : public HardshipTest, public testing::WithParamInterface<Case> {
 protected:
@@ -55,25 +59,40 @@ protected:
 
     void FailUploads(const char* answer) { server.script["save"].assign(kMany, answer); }
 
-    /// The other device logs in, claims what it is offered and earns 400 coins. Gives the coins it leaves.
-    int64_t PlayElsewhere() {
-        Quit();
-        std::map<std::string, std::optional<std::string>> kept;
-        for (const char* file : {"Data.txt", "Databak.txt"}) {
-            kept[file] = ReadFile(data.Path() / file);
+    using Files = std::map<std::string, std::optional<std::string>>;
+    /// A device without a save.
+    static inline const Files kNoFiles = {{"Data.txt", std::nullopt}, {"Databak.txt", std::nullopt}};
+
+    /// The save files as they are now.
+    Files SaveFiles() {
+        Files files;
+        for (const char* file : {"Data.txt", "Databak.txt"}) files[file] = ReadFile(data.Path() / file);
+        return files;
+    }
+
+    void PutSaveFiles(const Files& files) {
+        for (const auto& [file, content] : files) {
             remove(data.Path() / file);
+            if (content) data.Write(file, *content);
         }
+    }
+
+    /// The other device logs in this much later, with these save files or none, earns 400 coins, and then claims what
+    /// it is offered or leaves it. Gives the coins it leaves.
+    int64_t PlayElsewhere(int64_t secondsLater = 0, const Files& itsFiles = kNoFiles, bool claim = true) {
+        Quit();
+        const Files kept = SaveFiles();
+        PutSaveFiles(itsFiles);
         server.script.clear();
-        ComeBack();
-        elsewhereClaimed = ClaimWhatIsOffered();
+        ComeBack(secondsLater);
         Player().coin += 400;
         Save();
         Wait(1);
+        elsewhereClaimed = claim && ClaimWhatIsOffered();
+        Wait(1);
         const int64_t coins = Player().coin;
         Quit();
-        for (const auto& [file, content] : kept) {
-            if (content) data.Write(file, *content);
-        }
+        PutSaveFiles(kept);
         return coins;
     }
 
@@ -87,18 +106,25 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     Do("set isFinishGuide true");
     Do(fmt::format("set curLevel {}", kLevel));
     Do(fmt::format("set coin {}", kCoins));
-    if (gift == Gift::Prize) {
+    if (gift != Gift::Purchase) {
         OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
     }
     Save();
     Wait(1);
 
     // From here on the server hears nothing of the gift.
-    const char* uploads = trouble == Trouble::FailedUploads  ? StagedServer::kBroken
-                          : trouble == Trouble::LostAcks     ? StagedServer::kCutOff
-                          : trouble == Trouble::SecondDevice ? kAnotherDeviceSaves
-                                                             : nullptr;
+    const bool ahead = trouble == Trouble::AheadOfFailedUploads;
+    const char* uploads = trouble == Trouble::FailedUploads || ahead ? StagedServer::kBroken
+                          : trouble == Trouble::LostAcks             ? StagedServer::kCutOff
+                          : trouble == Trouble::SecondDevice         ? kAnotherDeviceSaves
+                                                                     : nullptr;
     if (uploads) FailUploads(uploads);
+    const int level = ahead ? kLevel + 1 : kLevel;
+    if (ahead) {
+        Do(fmt::format("set curLevel {}", level));
+        Save();
+        Wait(1);
+    }
     int64_t gained = 0;
     if (gift == Gift::Purchase) {
         if (trouble == Trouble::LateLogin) {
@@ -115,18 +141,23 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
             AwaitLogin();
             EXPECT_EQ(Player().coin, kCoins + gained) << "at the end of the late login";
         }
-    } else {
+    } else if (gift == Gift::Prize) {
         ComeBack(kWeek);
         ASSERT_TRUE(ClaimWhatIsOffered());
         gained = kFirstPlacePrize;
         ASSERT_EQ(Player().coin, kCoins + gained);
+    } else {
+        ComeBack(kWeek);
+        ASSERT_TRUE(Shown("UILastReward"));
+        // Claimed at the next start.
+        gained = kFirstPlacePrize;
     }
     Wait(1);
 
     int64_t expected = kCoins + gained;
     if (trouble == Trouble::SecondDevice) {
         const int64_t there = PlayElsewhere();
-        const bool sameGift = gift == Gift::Prize && elsewhereClaimed;
+        const bool sameGift = gift != Gift::Purchase && elsewhereClaimed;
         expected = there + (sameGift ? 0 : gained);
     }
     for (int start = 1; start <= restarts; ++start) {
@@ -145,18 +176,71 @@ TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     ComeBack();
     ClaimWhatIsOffered();
     EXPECT_EQ(Player().coin, expected) << "on the server";
-    EXPECT_EQ(Player().curLevel, kLevel);
+    EXPECT_EQ(Player().curLevel, level);
+    TakeOtherErrors();
+}
+
+// A device claims a prize while the server does not hear of it. Another device logs in the week after, with the
+// record that both had before the prize or with none, and is offered the prize too: the one that the server shows as
+// pending, or the one it asks for itself, as the server never heard of the rank. It claims it, or, when the first
+// device has won a level since and its record stands, leaves it pending for that device to be offered.
+TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
+    const struct {
+        bool rankReachesServer, elsewhereHasOldRecord, aheadHere;
+    } cases[] = {{true, false, false}, {true, true, false},  {false, false, false}, {false, true, false},
+                 {true, true, true},   {false, false, true}, {false, true, true}};
+    for (const auto& [rankReachesServer, elsewhereHasOldRecord, aheadHere] : cases) {
+        {
+            SCOPED_TRACE(testing::Message() << "the rank reaches the server: " << rankReachesServer
+                                            << ", the other device has the old record: " << elsewhereHasOldRecord
+                                            << ", this one is ahead: " << aheadHere);
+            Quit();
+            server.script.clear();
+            PutSaveFiles(kNoFiles);
+            LaunchStaged();
+            AwaitLogin();
+            Do("set isFinishGuide true");
+            Do(fmt::format("set curLevel {}", kLevel));
+            Do(fmt::format("set coin {}", kCoins));
+            OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end,
+                                                   {});
+            Save();
+            Wait(1);
+            Quit();
+            const Files before = SaveFiles();
+            if (!rankReachesServer) FailUploads(StagedServer::kBroken);
+            ComeBack(kWeek);
+            FailUploads(kAnotherDeviceSaves);
+            ASSERT_TRUE(ClaimWhatIsOffered());
+            Wait(1);
+            if (aheadHere) {
+                Do(fmt::format("set curLevel {}", kLevel + 1));
+                Save();
+                Wait(1);
+            }
+
+            const int64_t there = PlayElsewhere(kWeek, elsewhereHasOldRecord ? before : kNoFiles, !aheadHere);
+            EXPECT_EQ(elsewhereClaimed, !aheadHere);
+            EXPECT_EQ(there, kCoins + 400 + (aheadHere ? 0 : kFirstPlacePrize));
+            ComeBack();
+            ClaimWhatIsOffered();
+            EXPECT_EQ(Player().coin, aheadHere ? kCoins + kFirstPlacePrize : there);
+        }
+    }
     TakeOtherErrors();
 }
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (const int restarts : {1, 2}) {
-        for (const Trouble trouble :
-             {Trouble::LateLogin, Trouble::FailedUploads, Trouble::LostAcks, Trouble::SecondDevice}) {
+        for (const Trouble trouble : {Trouble::LateLogin, Trouble::FailedUploads, Trouble::LostAcks,
+                                      Trouble::SecondDevice, Trouble::AheadOfFailedUploads}) {
             cases.push_back({trouble, Gift::Purchase, restarts});
             // A prize is offered only once the login has gone through.
-            if (trouble != Trouble::LateLogin) cases.push_back({trouble, Gift::Prize, restarts});
+            if (trouble != Trouble::LateLogin) {
+                cases.push_back({trouble, Gift::Prize, restarts});
+                cases.push_back({trouble, Gift::PrizeLeft, restarts});
+            }
         }
     }
     return cases;

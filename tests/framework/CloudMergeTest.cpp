@@ -69,6 +69,37 @@ TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt)
     }
 }
 
+TEST(CloudMerge, AWeekWhoseRankNeverReachedTheServerIsAskedAgainUnlessItsPrizeWasPaid) {
+    constexpr int64_t kLastWeek = 1'799'020'800;
+    constexpr int64_t kThisWeek = 1'799'625'600;
+    const struct {
+        int cloudLevel;
+        int64_t cloudWeek;
+        int pendingRank;
+        int64_t paidWeek;
+        bool keptPrize;
+        int64_t weekAfter;
+    } cases[] = {
+        {5, kLastWeek, 0, 0, false, kLastWeek},          // the rank was asked here and left unclaimed
+        {5, kLastWeek, 0, kLastWeek, false, kLastWeek},  // an earlier week's claim is no answer to this one
+        {5, kLastWeek, 0, kThisWeek, false, kThisWeek},  // paid here: the copy is given it as a kept grant
+        {5, kLastWeek, 0, 0, true, kThisWeek},
+        {5, kLastWeek, 1, 0, false, kThisWeek},  // the copy holds a rank of its own
+        {5, kThisWeek, 0, 0, false, kThisWeek},
+        {4, kLastWeek, 0, 0, false, kLastWeek},  // the record stands, and the rank is lost all the same
+        {4, kLastWeek, 0, kThisWeek, false, kThisWeek},
+    };
+    for (const auto& [cloudLevel, cloudWeek, pendingRank, paidWeek, keptPrize, weekAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << cloudLevel << " " << cloudWeek << " " << pendingRank << " " << paidWeek
+                                        << keptPrize);
+        PlayerData record{.curLevel = 5, .remberWeek = kThisWeek, .rankRewardPaidWeek = paidWeek};
+        if (keptPrize) GrantAndKeep(record, PrizeGrantId(kLastWeek), {.coins = 1000}, kNow);
+        NetWorkPlayData copy{.user_Level = cloudLevel, .user_WeekEndTime = cloudWeek, .IsRewardRankPk = pendingRank};
+        MergeWithCloud(record, copy, kNow);
+        EXPECT_EQ(record.remberWeek, weekAfter);
+    }
+}
+
 TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
     constexpr int64_t kWeek = 1'799'625'600;
     const std::string order = PaymentGrantId("638");
@@ -112,6 +143,46 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
         AcknowledgeGrants(record, record.heldGrantIds);
         EXPECT_THAT(record.keptGrants, testing::IsEmpty());
     }
+}
+
+// Another device asks the rank of the week after the copy's, as this one did; if it does so a week later, its claim
+// goes under a later week's id.
+TEST(CloudMerge, AKeptPrizeIsNotPaidAgainToACopyThatHasAskedForItSince) {
+    constexpr int64_t kWeek = 1'799'625'600;
+    constexpr int64_t kBefore = kWeek - 7 * 86400;
+    constexpr int64_t kAfter = kWeek + 7 * 86400;
+    const std::string claimedThere = PrizeGrantId(kAfter);
+    const struct {
+        int cloudLevel;
+        int64_t cloudWeek;
+        int pendingRank;
+        std::vector<std::string> cloudHolds;
+        int64_t coins;
+        int rankAfter;
+    } cases[] = {
+        {5, kBefore, 0, {}, 2 + 1000, 0},             // from before the rank was asked
+        {5, kAfter, 0, {claimedThere}, 2, 0},         // claimed elsewhere, under the later week
+        {5, kAfter, 1, {}, 2, 1},                     // waiting elsewhere, to be offered here
+        {4, kAfter, 1, {}, 1 + 1000, 0},              // the record stands, and has had it
+        {4, kAfter, 1, {claimedThere}, 1 + 1000, 1},  // the copy waits with a later week's rank
+    };
+    for (const auto& [cloudLevel, cloudWeek, pendingRank, cloudHolds, coins, rankAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << cloudLevel << " " << cloudWeek << " " << pendingRank << " "
+                                        << testing::PrintToString(cloudHolds));
+        PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
+        GrantAndKeep(record, PrizeGrantId(kWeek), {.coins = 1000}, kNow);
+        NetWorkPlayData copy{.user_Level = cloudLevel,
+                             .user_WeekEndTime = cloudWeek,
+                             .IsRewardRankPk = pendingRank,
+                             .Coin = 2,
+                             .heldGrantIds = cloudHolds};
+        MergeWithCloud(record, copy, kNow);
+        EXPECT_EQ(record.coin, coins);
+        EXPECT_EQ(copy.IsRewardRankPk, rankAfter);
+    }
+    EXPECT_EQ(PrizeWeekOf(PrizeGrantId(kWeek)), kWeek);
+    EXPECT_EQ(PrizeWeekOf(PaymentGrantId("638")), std::nullopt);
+    EXPECT_EQ(PrizeWeekOf("week:12x"), std::nullopt);
 }
 
 TEST(CloudMerge, TheIdsThatAProgressHoldsAreBoundedAndKeepWhatIsKept) {
@@ -169,7 +240,7 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     });
     EXPECT_THAT(stayed, testing::ElementsAre("uid", "curLanguage", "lookAdsToPhysical", "RemainingTime",
                                              "PKAdsCurrDays", "isVip", "music", "audio", "isVibrator", "isAppReviewed",
-                                             "RemberCurMil", "remberWeek", "rankRewardPaidWeek"));
+                                             "RemberCurMil", "rankRewardPaidWeek"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/rules/KeptGrants.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,8 @@
 
 namespace tilewyrm {
 namespace {
+
+constexpr std::string_view kPrizePrefix = "week:";
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -19,6 +22,13 @@ void Hold(PlayerData& record, const std::string& id) {
     if (ids.size() > kHeldGrantIds) ids.erase(ids.begin(), ids.end() - kHeldGrantIds);
 }
 
+/// A copy's week moves on only as a rank is asked, and the first rank asked from the copy that this device had is the
+/// one whose prize this device kept. So a copy past the prize's week has asked for that prize on another device.
+bool IsPrizeOfAnEarlierWeek(const KeptGrant& grant, const NetWorkPlayData& copy) {
+    const std::optional<int64_t> week = PrizeWeekOf(grant.id);
+    return week && *week < copy.user_WeekEndTime;
+}
+
 }  // namespace
 
 std::string PaymentGrantId(std::string_view orderNumber) {
@@ -26,7 +36,16 @@ std::string PaymentGrantId(std::string_view orderNumber) {
 }
 
 std::string PrizeGrantId(int64_t weekEnd) {
-    return fmt::format("week:{}", weekEnd);
+    return fmt::format("{}{}", kPrizePrefix, weekEnd);
+}
+
+std::optional<int64_t> PrizeWeekOf(std::string_view id) {
+    if (!id.starts_with(kPrizePrefix)) return std::nullopt;
+    id.remove_prefix(kPrizePrefix.size());
+    int64_t week = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), week);
+    if (error != std::errc() || end != id.data() + id.size()) return std::nullopt;
+    return week;
 }
 
 bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward, int64_t now) {
@@ -43,8 +62,18 @@ bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& store
     return std::erase_if(record.keptGrants, [&](const KeptGrant& grant) { return Holds(storedIds, grant.id); }) > 0;
 }
 
+bool PendsAKeptPrize(const PlayerData& record, const NetWorkPlayData& copy) {
+    const bool keptEarlier = std::ranges::any_of(
+        record.keptGrants, [&](const KeptGrant& grant) { return IsPrizeOfAnEarlierWeek(grant, copy); });
+    const bool claimedSince = std::ranges::any_of(
+        copy.heldGrantIds, [&](const std::string& id) { return PrizeWeekOf(id) && !Holds(record.heldGrantIds, id); });
+    return copy.IsRewardRankPk > 0 && keptEarlier && !claimedSince;
+}
+
 void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now) {
     AcknowledgeGrants(record, copy.heldGrantIds);
+    // Such a copy has had that prize, or has it pending, under the other device's id.
+    std::erase_if(record.keptGrants, [&](const KeptGrant& grant) { return IsPrizeOfAnEarlierWeek(grant, copy); });
     const auto& theirs = copy.heldGrantIds;
     record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
                                theirs.end());
