@@ -64,10 +64,11 @@ int64_t GameManager::ServerNow() const {
 void GameManager::GetServerTime() {
     Player().uid = UID() = Network::instance().userdata.uid;
     askingForTime = true;
-    Network::instance().GetServerTime(WhileAlive(this, [this](bool ok, const Json& reply) {
+    const double askedAt = Device::SecondsSinceBoot();
+    Network::instance().GetServerTime(WhileAlive(this, [this, askedAt](bool ok, const Json& reply) {
         askingForTime = false;
         if (ok) {
-            OnServerTime(reply);
+            OnServerTime(reply, askedAt);
         } else if (!isStar) {
             // Once the clock is set, the tick asks again as long as the time is due.
             RetryLater([this] { GetServerTime(); });
@@ -75,12 +76,18 @@ void GameManager::GetServerTime() {
     }));
 }
 
-void GameManager::OnServerTime(const Json& reply) {
+void GameManager::OnServerTime(const Json& reply, double askedAt) {
     const bool firstReply = !std::exchange(isStar, true);
     PlayerData& record = Player();
     record.RemberCurMil = loginTime() = reply.at("systime");
-    lastReply = {.serverTime = record.RemberCurMil, .bootTime = Device::SecondsSinceBoot()};
-    timeOwed = false;
+    // The server read its clock at some moment between the request and this reply. A reply that took longer than a
+    // sleep may have been written before the device slept, and the tick may have seen that sleep already: the clock
+    // goes on from the request, so that it is never behind the server's and no life spent by it is back early, and the
+    // time is asked again.
+    const double bootNow = Device::SecondsSinceBoot();
+    const bool late = bootNow - askedAt > kMinute;
+    lastReply = {.serverTime = record.RemberCurMil, .bootTime = late ? askedAt : bootNow};
+    timeOwed = late;
     if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
     CheckWeek(record.RemberCurMil, reply.at("wend"));
     RecomputeLives(record);

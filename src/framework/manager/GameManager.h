@@ -113,7 +113,8 @@ private:
     /// A request's callback that goes on with `next`, or after a failure runs `repeat` a little later.
     std::function<void(bool ok, const Json& reply)> Step(Action repeat, std::function<void(const Json& reply)> next);
 
-    void OnServerTime(const Json& reply);
+    /// `askedAt`: the device's time since boot when the request went out.
+    void OnServerTime(const Json& reply, double askedAt);
     void CheckWeek(int64_t now, int64_t weekEnd);
     void OnPastWeekRank(const Json& reply, int64_t askedAt, int64_t weekEnd);
 
