@@ -80,14 +80,11 @@ void GameManager::OnServerTime(const Json& reply, double askedAt) {
     const bool firstReply = !std::exchange(isStar, true);
     PlayerData& record = Player();
     record.RemberCurMil = loginTime() = reply.at("systime");
-    // The server read its clock at some moment between the request and this reply. A reply that took longer than a
-    // sleep may have been written before the device slept, and the tick may have seen that sleep already: the clock
-    // goes on from the request, so that it is never behind the server's and no life spent by it is back early, and the
-    // time is asked again.
-    const double bootNow = Device::SecondsSinceBoot();
-    const bool late = bootNow - askedAt > kMinute;
-    lastReply = {.serverTime = record.RemberCurMil, .bootTime = late ? askedAt : bootNow};
-    timeOwed = late;
+    // The server read its clock at some moment between the request and this reply, so the clock goes on from the
+    // request: it is never behind the server's, and no life spent by it is back early. A reply that took longer than a
+    // sleep may have been written before the device slept, after the tick had seen that sleep: the time is asked again.
+    lastReply = {.serverTime = record.RemberCurMil, .bootTime = askedAt};
+    timeOwed = Device::SecondsSinceBoot() - askedAt > kMinute;
     if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
     CheckWeek(record.RemberCurMil, reply.at("wend"));
     RecomputeLives(record);
