@@ -65,5 +65,26 @@ TEST_F(OfflineClockTest, UnlimitedLivesWonBeforeTheFirstReplyRunTheirLength) {
     TakeOtherErrors();
 }
 
+TEST_F(OfflineClockTest, UnlimitedLivesWonBeforeTheFirstReplyAddNothingOfAGrantThatEndedWhileTheGameWasClosed) {
+    StartOnline(10);
+    Do(fmt::format("set endfreeTime {}", GameManager::instance().ServerNow() + kHour));
+    Do(fmt::format("set freeTime {}", kHour));
+    Wait(1);
+    Quit();
+    options.clock += kDay;
+    server.script["time"].assign(1000, StagedServer::kBroken);
+    LaunchStaged();
+    Wait(3);
+    Tap(kStart);
+    const double endedAt = Record().endfreeTime;
+    LevelPlayer::Win(*driver);
+    for (double waited = 0; Record().endfreeTime == endedAt && waited < 10; waited += 0.5) Wait(0.5);
+
+    server.script["time"].clear();
+    AwaitLogin();
+    EXPECT_NEAR(Record().freeTime, 30 * kMinute, 15);
+    TakeOtherErrors();
+}
+
 }  // namespace
 }  // namespace tilewyrm

@@ -141,6 +141,32 @@ TEST_F(GameClockTest, WhileTheServerIsAwayAfterASleepTheClockGoesOnAndTheTimeIsA
     log.TakeErrors();
 }
 
+TEST_F(GameClockTest, AReplyWrittenBeforeTheDeviceSleptLeavesTheClockNeverBehindAndAfterALongSleepAsksAgain) {
+    for (const int asleep : {30, 1800}) {
+        SCOPED_TRACE(asleep);
+        const int64_t asked = Manager().ServerNow();
+        Manager().GetServerTime();
+        script["time"] = {fmt::format(R"({{"systime":{},"dend":{},"wend":{}}})", asked, Net().day_end, Net().week_end),
+                          kBroken};
+        slept += asleep;
+        Manager().Run();  // the first second after waking, before the reply is read
+        Frames(1);
+        Player().physical = kMaxLives;
+        SpendLife(Player(), Manager().ServerNow());
+        EXPECT_GE(Player().endRemainingTime, asked + asleep + kLifeRefillSeconds) << "timed by a clock left behind";
+
+        Requests();
+        Advance(3);
+        // After a long sleep it is asked again, and after the failure too.
+        EXPECT_THAT(Requests(), Contains("time").Times(asleep > kMinute ? 2 : 0));
+        script["time"].clear();
+        Manager().GetServerTime();
+        Frames(1);
+        EXPECT_NEAR(Player().RemberCurMil, asked + asleep + 3, 1);
+    }
+    log.TakeErrors();
+}
+
 TEST_F(GameClockTest, AnOlderSaveDoesNotPayASettledWeekAgain) {
     TakeFirstPlace();
     const PlayerData lastWeek = Player();

@@ -21,6 +21,19 @@ TEST(Reward, ARowIsAddedToWhatThePlayerHas) {
                                   .RemberCurMil = kNow}));
 }
 
+TEST(Reward, UnlimitedLivesAddOnlyWhatTheLastGrantHasLeft) {
+    // Its countdown stood still while the game was closed: its end tells what is left.
+    PlayerData record{.freeTime = 3000, .endfreeTime = kNow - 86000, .RemberCurMil = kNow};
+    GrantReward(record, {.unlimitedHours = 0.5}, kNow);
+    EXPECT_EQ(record.freeTime, 1800);
+    EXPECT_EQ(record.endfreeTime, kNow + 1800);
+    record.freeTime = 1000;
+    GrantReward(record, {.unlimitedHours = 0.5}, kNow + 1500);
+    EXPECT_EQ(record.freeTime, 300 + 1800) << "what is left by its end";
+    GrantReward(record, {.unlimitedHours = 0.5}, kNow + 1500);
+    EXPECT_EQ(record.freeTime, 2100 + 1800) << "on top of a grant that runs";
+}
+
 TEST(Reward, LeavesAloneWhatItDoesNotPay) {
     const PlayerData before{.freeTime = 100, .endfreeTime = kNow + 90, .isVip = true, .RemberCurMil = kNow};
     PlayerData record = before;

@@ -205,6 +205,15 @@ TEST_F(OperationsTest, ServerTimeReportsEachNewPeriodOnce) {
     EXPECT_EQ(Net().cursertime, 700002);
 }
 
+TEST_F(OperationsTest, AServerTimeAfterASleepIsNotCaughtUpAgainBySecondsFromBeforeIt) {
+    const auto at = [](int time) { return Json{{"systime", time}, {"dend", 777600}, {"wend", 950400}}.dump(); };
+    Run("time", at(700000));
+    engine->Sleep(600);
+    Run("time", at(700600));
+    Advance(2);
+    EXPECT_NEAR(Net().cursertime, 700602, 1) << "the reply told the time after the sleep";
+}
+
 TEST_F(OperationsTest, TheServerListCannotRedirectARequest) {
     Run("list",
         R"([{"code":"s1","ip":"a","id":1},{"code":"s6","ip":"b&act=x#","id":2},{"code":"s6","ip":"c","id":3}])");

@@ -64,10 +64,11 @@ int64_t GameManager::ServerNow() const {
 void GameManager::GetServerTime() {
     Player().uid = UID() = Network::instance().userdata.uid;
     askingForTime = true;
-    Network::instance().GetServerTime(WhileAlive(this, [this](bool ok, const Json& reply) {
+    const double askedAt = Device::SecondsSinceBoot();
+    Network::instance().GetServerTime(WhileAlive(this, [this, askedAt](bool ok, const Json& reply) {
         askingForTime = false;
         if (ok) {
-            OnServerTime(reply);
+            OnServerTime(reply, askedAt);
         } else if (!isStar) {
             // Once the clock is set, the tick asks again as long as the time is due.
             RetryLater([this] { GetServerTime(); });
@@ -75,12 +76,15 @@ void GameManager::GetServerTime() {
     }));
 }
 
-void GameManager::OnServerTime(const Json& reply) {
+void GameManager::OnServerTime(const Json& reply, double askedAt) {
     const bool firstReply = !std::exchange(isStar, true);
     PlayerData& record = Player();
     record.RemberCurMil = loginTime() = reply.at("systime");
-    lastReply = {.serverTime = record.RemberCurMil, .bootTime = Device::SecondsSinceBoot()};
-    timeOwed = false;
+    // The server read its clock at some moment between the request and this reply, so the clock goes on from the
+    // request: it is never behind the server's, and no life spent by it is back early. A reply that took longer than a
+    // sleep may have been written before the device slept, after the tick had seen that sleep: the time is asked again.
+    lastReply = {.serverTime = record.RemberCurMil, .bootTime = askedAt};
+    timeOwed = Device::SecondsSinceBoot() - askedAt > kMinute;
     if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
     CheckWeek(record.RemberCurMil, reply.at("wend"));
     RecomputeLives(record);

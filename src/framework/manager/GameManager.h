@@ -72,9 +72,10 @@ public:
     /// One second.
     void Run();
     /// The server's time as far as the game knows it. Once the server has told it in this run: its last reply's time
-    /// and the time that has passed since on the device, asleep or not, by the clock since boot, which the player
-    /// cannot set. Until then the device clock stands in. The record's server clock follows this one at each second;
-    /// every end time that the game sets is taken from it, since the server's replies recompute lives by it.
+    /// and the time that has passed on the device since that reply was asked for, asleep or not, by the clock since
+    /// boot, which the player cannot set. Until then the device clock stands in. The record's server clock follows this
+    /// one at each second; every end time that the game sets is taken from it, since the server's replies recompute
+    /// lives by it.
     int64_t ServerNow() const;
 
     // The PK shop's lists, in catalogue/shops/GameManagerPkShop.cpp.
@@ -113,13 +114,14 @@ private:
     /// A request's callback that goes on with `next`, or after a failure runs `repeat` a little later.
     std::function<void(bool ok, const Json& reply)> Step(Action repeat, std::function<void(const Json& reply)> next);
 
-    void OnServerTime(const Json& reply);
+    /// `askedAt`: the device's time since boot when the request went out.
+    void OnServerTime(const Json& reply, double askedAt);
     void CheckWeek(int64_t now, int64_t weekEnd);
     void OnPastWeekRank(const Json& reply, int64_t askedAt, int64_t weekEnd);
 
     Ref<Node> btnOnlyDragon;
     Timer clock;
-    /// The server's time in its last reply of this run, and the device's time since boot when it came.
+    /// The server's time in its last reply of this run, and the device's time since boot when it was asked for.
     struct {
         int64_t serverTime = 0;
         double bootTime = 0;

@@ -1,5 +1,6 @@
 #include "framework/rules/Reward.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/record/PlayerData.h"
@@ -68,6 +69,12 @@ void GrantReward(PlayerData& record, const Reward& reward, int64_t now) {
     AddUpTo(record.refshPropCount, reward.shuffleProps, kMostProps);
     record.isVip |= reward.removesAds;
     if (reward.unlimitedHours > 0) {
+        // What is left of the last grant is what its end leaves, and never more than its countdown: the countdown
+        // stands still while the game is closed, so a grant that ended meanwhile adds nothing to this one.
+        if (record.endfreeTime > 0) {
+            const auto left = static_cast<float>(std::max(0.0, record.endfreeTime - static_cast<double>(now)));
+            record.freeTime = std::max(0.f, std::min(record.freeTime, left));
+        }
         record.freeTime += static_cast<float>(reward.unlimitedHours * kHour);
         record.endfreeTime = static_cast<double>(now) + record.freeTime;
     }

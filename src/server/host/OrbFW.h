@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Device.h"
@@ -30,6 +31,8 @@ private:
     float lastdelta = 0;
     /// The device's time since boot at the last frame.
     double lastBootTime = Device::SecondsSinceBoot();
+    /// The client's server clock as the last frame left it.
+    int64_t lastCounted = 0;
     LogListener listener{[this](const LogMessage& each) { HandleMessage(each.text, each.stackTrace, each.type); }};
 };
 
