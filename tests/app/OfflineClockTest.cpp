@@ -29,6 +29,16 @@ protected:
         Wait(1);
     }
 
+    /// Starts again a day later, with every request for the server's time failing, and starts the level.
+    void StartADayLaterOffline() {
+        Quit();
+        options.clock += kDay;
+        server.script["time"].assign(1000, StagedServer::kBroken);
+        LaunchStaged();
+        Wait(3);
+        Tap(kStart);
+    }
+
     static const PlayerData& Record() { return Player(); }
 };
 
@@ -48,12 +58,7 @@ TEST_F(OfflineClockTest, ALifeSpentAfterWakingWithoutANetworkIsAQuarterHourAway)
 
 TEST_F(OfflineClockTest, UnlimitedLivesWonBeforeTheFirstReplyRunTheirLength) {
     StartOnline(10);
-    Quit();
-    options.clock += kDay;
-    server.script["time"].assign(1000, StagedServer::kBroken);
-    LaunchStaged();
-    Wait(3);
-    Tap(kStart);
+    StartADayLaterOffline();
     LevelPlayer::Win(*driver);
     for (double waited = 0; Record().freeTime == 0 && waited < 10; waited += 0.5) Wait(0.5);
     ASSERT_NEAR(Record().freeTime, 30 * kMinute, 1);
@@ -70,12 +75,7 @@ TEST_F(OfflineClockTest, UnlimitedLivesWonBeforeTheFirstReplyAddNothingOfAGrantT
     Do(fmt::format("set endfreeTime {}", GameManager::instance().ServerNow() + kHour));
     Do(fmt::format("set freeTime {}", kHour));
     Wait(1);
-    Quit();
-    options.clock += kDay;
-    server.script["time"].assign(1000, StagedServer::kBroken);
-    LaunchStaged();
-    Wait(3);
-    Tap(kStart);
+    StartADayLaterOffline();
     const double endedAt = Record().endfreeTime;
     LevelPlayer::Win(*driver);
     for (double waited = 0; Record().endfreeTime == endedAt && waited < 10; waited += 0.5) Wait(0.5);

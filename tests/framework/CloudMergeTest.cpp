@@ -11,6 +11,9 @@ namespace {
 
 /// Any server time: these merges give no unlimited lives.
 constexpr int64_t kNow = 1'700'000'000;
+/// The ends of two weeks of the arena in a row.
+constexpr int64_t kLastWeek = 1'799'020'800;
+constexpr int64_t kThisWeek = 1'799'625'600;
 
 TEST(CloudMerge, TheSideThatIsFurtherOnWins) {
     const struct {
@@ -44,8 +47,6 @@ TEST(CloudMerge, APaidAdRemovalSurvivesWhicheverSideHasItAndWhicheverWins) {
 }
 
 TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt) {
-    constexpr int64_t kLastWeek = 1'799'020'800;
-    constexpr int64_t kThisWeek = 1'799'625'600;
     const struct {
         int cloudLevel;
         int pendingRank;
@@ -70,8 +71,6 @@ TEST(CloudMerge, APendingWeeklyPrizeStaysUnlessTheRecordThatStandsHasBeenPaidIt)
 }
 
 TEST(CloudMerge, AWeekWhoseRankNeverReachedTheServerIsAskedAgainUnlessItsPrizeWasPaid) {
-    constexpr int64_t kLastWeek = 1'799'020'800;
-    constexpr int64_t kThisWeek = 1'799'625'600;
     const struct {
         int cloudLevel;
         int64_t cloudWeek;
@@ -101,9 +100,8 @@ TEST(CloudMerge, AWeekWhoseRankNeverReachedTheServerIsAskedAgainUnlessItsPrizeWa
 }
 
 TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
-    constexpr int64_t kWeek = 1'799'625'600;
     const std::string order = PaymentGrantId("638");
-    const std::string prize = PrizeGrantId(kWeek);
+    const std::string prize = PrizeGrantId(kThisWeek);
     const struct {
         int cloudLevel;
         std::vector<std::string> cloudHolds;
@@ -119,14 +117,14 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
     };
     for (const auto& [cloudLevel, cloudHolds, pendingRank, coins] : cases) {
         SCOPED_TRACE(testing::Message() << cloudLevel << " " << testing::PrintToString(cloudHolds) << pendingRank);
-        PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
+        PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kThisWeek};
         ASSERT_TRUE(GrantAndKeep(record, order, {.coins = 180}, kNow));
         ASSERT_TRUE(GrantAndKeep(record, prize, {.coins = 1000}, kNow));
         ASSERT_FALSE(GrantAndKeep(record, order, {.coins = 180}, kNow)) << "one order pays once";
-        NetWorkPlayData claimedOn{.user_WeekEndTime = kWeek};
+        NetWorkPlayData claimedOn{.user_WeekEndTime = kThisWeek};
         SettleWeeklyReward(record, claimedOn);
         const NetWorkPlayData stored{.user_Level = cloudLevel,
-                                     .user_WeekEndTime = kWeek,
+                                     .user_WeekEndTime = kThisWeek,
                                      .IsRewardRankPk = pendingRank,
                                      .Coin = 2,
                                      .heldGrantIds = cloudHolds};
@@ -148,9 +146,8 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
 // Another device asks the rank of the week after the copy's, as this one did; if it does so a week later, its claim
 // goes under a later week's id.
 TEST(CloudMerge, AKeptPrizeIsNotPaidAgainToACopyThatHasAskedForItSince) {
-    constexpr int64_t kWeek = 1'799'625'600;
-    constexpr int64_t kBefore = kWeek - 7 * 86400;
-    constexpr int64_t kAfter = kWeek + 7 * 86400;
+    constexpr int64_t kBefore = kThisWeek - 7 * 86400;
+    constexpr int64_t kAfter = kThisWeek + 7 * 86400;
     const std::string claimedThere = PrizeGrantId(kAfter);
     const struct {
         int cloudLevel;
@@ -169,8 +166,8 @@ TEST(CloudMerge, AKeptPrizeIsNotPaidAgainToACopyThatHasAskedForItSince) {
     for (const auto& [cloudLevel, cloudWeek, pendingRank, cloudHolds, coins, rankAfter] : cases) {
         SCOPED_TRACE(testing::Message() << cloudLevel << " " << cloudWeek << " " << pendingRank << " "
                                         << testing::PrintToString(cloudHolds));
-        PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kWeek};
-        GrantAndKeep(record, PrizeGrantId(kWeek), {.coins = 1000}, kNow);
+        PlayerData record{.coin = 1, .curLevel = 5, .remberWeek = kThisWeek};
+        GrantAndKeep(record, PrizeGrantId(kThisWeek), {.coins = 1000}, kNow);
         NetWorkPlayData copy{.user_Level = cloudLevel,
                              .user_WeekEndTime = cloudWeek,
                              .IsRewardRankPk = pendingRank,
@@ -180,7 +177,7 @@ TEST(CloudMerge, AKeptPrizeIsNotPaidAgainToACopyThatHasAskedForItSince) {
         EXPECT_EQ(record.coin, coins);
         EXPECT_EQ(copy.IsRewardRankPk, rankAfter);
     }
-    EXPECT_EQ(PrizeWeekOf(PrizeGrantId(kWeek)), kWeek);
+    EXPECT_EQ(PrizeWeekOf(PrizeGrantId(kThisWeek)), kThisWeek);
     EXPECT_EQ(PrizeWeekOf(PaymentGrantId("638")), std::nullopt);
     EXPECT_EQ(PrizeWeekOf("week:12x"), std::nullopt);
 }
