@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 
 #include "framework/rules/Lives.h"
 
@@ -18,23 +19,32 @@ bool IsSoundDragon(const AttributeList& attributes, int64_t combatPower) {
            std::ranges::all_of(attributes, [](int64_t value) { return AllWithin({value}, 0, kMostAttribute); });
 }
 
-template <class Count>
-void HoldAll(std::initializer_list<Count*> counts, int64_t least, int64_t most) {
-    for (Count* count : counts) *count = static_cast<Count>(std::clamp<int64_t>(*count, least, most));
+/// Calls `visit(count, least, most)` for each count of a `PlayerData`, const or not, with its bounds.
+template <class Record, class Visit>
+void ForEachCount(Record& record, Visit visit) {
+    visit(record.curLevel, 1, kMostLevel);
+    visit(record.physical, 0, kMaxLives);
+    for (auto* count : {&record.coin, &record.rations, &record.pkScore, &record.FeedCount, &record.battleCount}) {
+        visit(*count, 0, kMostTotal);
+    }
+    for (auto* count : {&record.backPropCount, &record.refshPropCount, &record.tipsPropCount}) {
+        visit(*count, 0, kMostProps);
+    }
+    visit(record.combatPower, 0, kMostCombatPower);
+    for (auto& value : record.AttributesNums) visit(value, 0, kMostAttribute);
+    for (auto* count : {&record.PKCount, &record.PKCountAdsAdd, &record.PKCountBuyAdd, &record.SendScoreCount,
+                        &record.limitBackAds, &record.limitRefshAds, &record.limitTipsAds, &record.dailyFreeCoinTimes,
+                        &record.dailyFreeRationsTimes, &record.lookAdsToPhysical}) {
+        visit(*count, 0, kMostDailyAllowance);
+    }
 }
 
 }  // namespace
 
 bool IsWithinBounds(const PlayerData& record) {
-    return AllWithin({record.curLevel}, 1, kMostLevel) && AllWithin({record.physical}, 0, kMaxLives) &&
-           AllWithin({record.coin, record.rations, record.pkScore, record.FeedCount, record.battleCount}, 0,
-                     kMostTotal) &&
-           AllWithin({record.backPropCount, record.refshPropCount, record.tipsPropCount}, 0, kMostProps) &&
-           IsSoundDragon(record.AttributesNums, record.combatPower) &&
-           AllWithin({record.PKCount, record.PKCountAdsAdd, record.PKCountBuyAdd, record.SendScoreCount,
-                      record.limitBackAds, record.limitRefshAds, record.limitTipsAds, record.dailyFreeCoinTimes,
-                      record.dailyFreeRationsTimes, record.lookAdsToPhysical},
-                     0, kMostDailyAllowance);
+    bool within = record.AttributesNums.size() == kAttributeCount;
+    ForEachCount(record, [&](auto count, int64_t least, int64_t most) { within &= count >= least && count <= most; });
+    return within;
 }
 
 bool IsWithinBounds(const NetWorkPlayData& copy) {
@@ -48,16 +58,9 @@ bool IsWithinBounds(const NetWorkPlayData& copy) {
 }
 
 void HoldWithinBounds(PlayerData& record) {
-    HoldAll({&record.curLevel}, 1, kMostLevel);
-    HoldAll({&record.physical}, 0, kMaxLives);
-    HoldAll({&record.coin, &record.rations, &record.pkScore, &record.FeedCount, &record.battleCount}, 0, kMostTotal);
-    HoldAll({&record.backPropCount, &record.refshPropCount, &record.tipsPropCount}, 0, kMostProps);
-    HoldAll({&record.combatPower}, 0, kMostCombatPower);
-    for (int64_t& value : record.AttributesNums) value = std::clamp<int64_t>(value, 0, kMostAttribute);
-    HoldAll({&record.PKCount, &record.PKCountAdsAdd, &record.PKCountBuyAdd, &record.SendScoreCount,
-             &record.limitBackAds, &record.limitRefshAds, &record.limitTipsAds, &record.dailyFreeCoinTimes,
-             &record.dailyFreeRationsTimes, &record.lookAdsToPhysical},
-            0, kMostDailyAllowance);
+    ForEachCount(record, [](auto& count, int64_t least, int64_t most) {
+        count = static_cast<std::remove_reference_t<decltype(count)>>(std::clamp<int64_t>(count, least, most));
+    });
 }
 
 }  // namespace tilewyrm
