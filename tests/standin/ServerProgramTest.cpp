@@ -105,6 +105,13 @@ TEST_F(ServerProgramTest, AnAcknowledgedSaveSurvivesTheServerBeingKilled) {
 
 using backend::DeadlineServer;
 
+#if defined(__SANITIZE_ADDRESS__)
+/// AddressSanitizer holds freed memory aside for a while, in a server built as this test is.
+constexpr int64_t kSanitizerAllowance = int64_t{64} << 20;
+#else
+constexpr int64_t kSanitizerAllowance = 0;
+#endif
+
 /// A client that speaks HTTP by hand, so that it can send heads that no library would.
 class RawClient {
 public:
@@ -179,6 +186,14 @@ protected:
             ++count;
         }
         return head + end;
+    }
+
+    /// The server's memory once it has served a first request, and so opened its files and started its workers.
+    int64_t SettledMemory() {
+        RawClient client(port);
+        client.Send(Head(0, 0));
+        EXPECT_EQ(client.Status(), 200);
+        return server.Memory("VmRSS");
     }
 
     TempFolder data;
@@ -264,10 +279,11 @@ private:
 };
 
 TEST_F(HeadBoundTest, EightEndlessHeadsAtOnceLeaveMemoryFlatAndHoldUpNoOtherPlayer) {
-    // The server's peak, above what it held before, may be no more than this: a few heads at their bound.
-    constexpr int64_t kPeakGrowthBound = int64_t{32} << 20;
+    // The server's peak above what it held before: 2 MiB here with every head cut off at its bound, while a server that
+    // gathered header lines without end passed this within a quarter of a second.
+    constexpr int64_t kPeakGrowthBound = (int64_t{16} << 20) + kSanitizerAllowance;
     constexpr int kFloods = 8;
-    const int64_t before = server.Memory("VmRSS");
+    const int64_t before = SettledMemory();
 
     std::atomic<bool> flooding = true;
     std::optional<HeadFlood> flood;
@@ -300,8 +316,8 @@ TEST_F(HeadBoundTest, EightEndlessHeadsAtOnceLeaveMemoryFlatAndHoldUpNoOtherPlay
 }
 
 TEST_F(HeadBoundTest, RandomHeadsAreServedOrAnswered431AndMemoryStaysFlat) {
-    constexpr int64_t kGrowthBound = int64_t{16} << 20;
-    const int64_t before = server.Memory("VmRSS");
+    constexpr int64_t kGrowthBound = (int64_t{8} << 20) + kSanitizerAllowance;
+    const int64_t before = SettledMemory();
     RandomSource random(431);
     int refused = 0, served = 0;
     for (int step = 0; step < 150; ++step) {
