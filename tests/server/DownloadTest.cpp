@@ -196,16 +196,17 @@ TEST_F(HotUpdateTest, OnlyAWholeDownloadCountsAndAnEmptyOrShortFileIsFetchedAgai
         {"a whole file, announced empty", "", "abc", {}, "abc", present},
         {"a file whose length the server does not tell", {}, "kept", {}, "kept", present},
     };
-    int ver = std::numeric_limits<int>::min();
-    for (const Case& each : cases) {
+    // Versions that nothing compares, however they differ from entry to entry.
+    const std::vector<int> versions = {std::numeric_limits<int>::min(), -1, 0, 7, std::numeric_limits<int>::max()};
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
         SCOPED_TRACE(each.what);
         Put("server/content/files/f", each.served);
         Put("f", each.before);
         Put("f.temp", each.partial);
-        EXPECT_EQ(Update({{ver, "f"}}), each.events);
+        EXPECT_EQ(Update({{versions[index % versions.size()], "f"}}), each.events);
         EXPECT_EQ(Local("f"), each.after);
         EXPECT_EQ(Local("f.temp"), each.after == each.before ? each.partial : std::nullopt);
-        ver += std::numeric_limits<int>::max() / 3;
     }
 }
 
