@@ -105,8 +105,9 @@ TEST_F(ServerProgramTest, AnAcknowledgedSaveSurvivesTheServerBeingKilled) {
 
 using backend::DeadlineServer;
 
-#if defined(__SANITIZE_ADDRESS__)
-/// AddressSanitizer holds freed memory aside for a while, in a server built as this test is.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// The sanitizers keep memory of their own beside the server's, which is built as this test is: AddressSanitizer
+/// holds freed memory aside for a while, and ThreadSanitizer shadows what the server touches.
 constexpr int64_t kSanitizerAllowance = int64_t{64} << 20;
 #else
 constexpr int64_t kSanitizerAllowance = 0;
