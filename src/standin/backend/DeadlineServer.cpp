@@ -108,6 +108,7 @@ public:
 
     // The library reads a request's lines a byte at a time, so bytes are taken from the socket in larger pieces.
     ssize_t read(char* bytes, size_t size) override {
+        if (headTooLarge) return -1;
         if (next == end) {
             if (!is_readable()) return -1;
             const ssize_t received = recv(sock, buffer.data(), buffer.size(), 0);
@@ -115,7 +116,6 @@ public:
             next = 0;
             end = static_cast<size_t>(received);
         }
-        if (headTooLarge) return -1;
         const size_t taken = std::min(size, end - next);
         if (!head.Take({buffer.data() + next, taken})) {
             headTooLarge = true;
