@@ -1,8 +1,12 @@
 #include "NetworkFixture.h"
 #include "app/GameServer.h"
 #include "engine/core/Files.h"
+#include "engine/core/Random.h"
 #include "server/client/SafePath.h"
 #include "support/ScriptedServer.h"
+
+#include <fmt/ranges.h>
+#include <map>
 
 namespace tilewyrm::OrbenoFW {
 namespace {
@@ -124,6 +128,132 @@ TEST_F(DownloadTest, AHotUpdateFetchesWhatIsMissingInOrder) {
     EXPECT_EQ(ReadFile(data.Path() / "art/new one"), "abc");
     EXPECT_EQ(ReadFile(data.Path() / "half"), "AAAA456789");
     EXPECT_FALSE(fs::exists(data.Path() / "half.temp"));
+}
+
+/// A hot update of the local server's files, with its events written as "index/count name downloaded/total".
+class HotUpdateTest : public DownloadTest {
+protected:
+    HotUpdateTest() { ConnectGameServer(); }
+
+    /// Publishes a new list of these entries and runs the update over it.
+    std::vector<std::string> Update(const std::vector<Network::UpdateList>& entries) {
+        Json list = Json::array();
+        for (const auto& [ver, abname] : entries) list.push_back({{"ver", ver}, {"abname", abname}});
+        data.Write("server/content/configs/hot.json", Json{{"updtime", ++published}, {"data", list}}.dump());
+        std::vector<std::string> events;
+        Net().CheckUpdate("hot", [&](bool ok, const auto& read) {
+            EXPECT_TRUE(ok);
+            ASSERT_EQ(read.size(), entries.size());
+            for (size_t index = 0; index < read.size(); ++index) {
+                EXPECT_EQ(read[index].ver, entries[index].ver) << "read and kept, never compared";
+                EXPECT_EQ(read[index].abname, entries[index].abname);
+            }
+            Net().DownloadUpdate(read, [&](const Network::DownloadData& event) {
+                events.push_back(fmt::format("{}/{} {} {}/{}", event.index, event.FileCount, event.ABName,
+                                             event.Downloaded, event.Total));
+            });
+        });
+        Frames(20);
+        return events;
+    }
+
+    /// Writes a file, or removes it for nothing.
+    void Put(const std::string& name, const std::optional<std::string>& bytes) {
+        if (bytes) {
+            data.Write(name, *bytes);
+        } else {
+            fs::remove(data.Path() / name);
+        }
+    }
+
+    std::optional<std::string> Local(const std::string& name) const { return ReadFile(data.Path() / name); }
+
+    int published = 0;
+};
+
+TEST_F(HotUpdateTest, OnlyAWholeDownloadCountsAndAnEmptyOrShortFileIsFetchedAgain) {
+    using Bytes = std::optional<std::string>;
+    struct Case {
+        const char* what;
+        Bytes served, before, partial, after;
+        std::vector<std::string> events;
+    };
+    const std::vector<std::string> threeBytes = {"1/1 f 3/3", "1/1 f 0/0"}, present = {"1/1 f 0/0"};
+    const std::vector<Case> cases = {
+        {"a missing file", "abc", {}, {}, "abc", threeBytes},
+        {"a missing file, announced empty", "", {}, {}, {}, {}},
+        {"an empty file of an earlier run", "abc", "", {}, "abc", threeBytes},
+        {"a short file of an earlier run", kContent, "0123", {}, kContent, {"1/1 f 10/10", "1/1 f 0/0"}},
+        {"a short file, with the rest begun beside it",
+         kContent,
+         "01",
+         "012345",
+         kContent,
+         {"1/1 f 10/10", "1/1 f 0/0"}},
+        {"a file longer than announced", "abc", "abcdef", {}, "abc", threeBytes},
+        {"an empty file, announced empty", "", "", {}, "", {}},
+        {"a whole file", "abc", "abc", {}, "abc", present},
+        {"a whole file, announced empty", "", "abc", {}, "abc", present},
+        {"a file whose length the server does not tell", {}, "kept", {}, "kept", present},
+    };
+    // Versions that nothing compares, however they differ from entry to entry.
+    const std::vector<int> versions = {std::numeric_limits<int>::min(), -1, 0, 7, std::numeric_limits<int>::max()};
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        SCOPED_TRACE(each.what);
+        Put("server/content/files/f", each.served);
+        Put("f", each.before);
+        Put("f.temp", each.partial);
+        EXPECT_EQ(Update({{versions[index % versions.size()], "f"}}), each.events);
+        EXPECT_EQ(Local("f"), each.after);
+        EXPECT_EQ(Local("f.temp"), each.after == each.before ? each.partial : std::nullopt);
+    }
+}
+
+TEST_F(HotUpdateTest, RandomFilesNeverCountAsDoneUnlessWhole) {
+    const std::vector<std::string> names = {"a", "b", "c"};
+    std::map<std::string, std::string> served;
+    RandomSource random(4112);
+    const auto bytes = [&](int length) {
+        std::string text;
+        while (std::ssize(text) < length) text += static_cast<char>('a' + random.Range(0, 26));
+        return text;
+    };
+    int finished = 0;
+    for (int step = 0; step < 80; ++step) {
+        const std::string& name = names[random.Range(0, 3)];
+        switch (random.Range(0, 4)) {
+            case 0: served[name] = bytes(random.Range(0, 3) == 0 ? 0 : random.Range(1, 12)); break;
+            case 1: served.erase(name); break;
+            case 2: Put(name, bytes(random.Range(0, 14))); break;
+            default: Put(name, Local(name).value_or("").substr(0, random.Range(0, 6))); break;
+        }
+        for (const std::string& each : names) {
+            Put("server/content/files/" + each, served.contains(each) ? std::optional(served[each]) : std::nullopt);
+        }
+        std::map<std::string, std::optional<std::string>> before;
+        for (const std::string& each : names) before[each] = Local(each);
+
+        const std::vector<std::string> events = Update({{step, "a"}, {-step, "b"}, {step * 7, "c"}});
+        const bool done = !events.empty() && events.back() == "3/3 c 0/0";
+        SCOPED_TRACE(fmt::format("step {}: {}", step, fmt::join(events, ", ")));
+        for (size_t index = 0; index + (done ? 1 : 0) < events.size(); ++index) {
+            ASSERT_THAT(events[index], testing::Not(testing::EndsWith(" 0/0"))) << "only the end has no total";
+        }
+        for (const std::string& each : names) {
+            const auto after = Local(each);
+            const bool whole = after && served.contains(each) && *after == served[each] && !after->empty();
+            ASSERT_TRUE(after == before[each] || whole) << each << " is put in place only whole";
+            // Done: each file is there and not empty, and of the announced length wherever one is announced.
+            if (done) {
+                ASSERT_TRUE(after && !after->empty()) << each;
+                const bool announced = served.contains(each) && !served[each].empty();
+                ASSERT_TRUE(!announced || after->size() == served[each].size()) << each;
+            }
+        }
+        finished += static_cast<int>(done);
+    }
+    EXPECT_GT(finished, 10);
 }
 
 TEST_F(DownloadTest, OutsideNamesReachNothingOfTheGames) {

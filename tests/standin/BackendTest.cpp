@@ -128,6 +128,151 @@ TEST_F(BackendTest, AnswersWithACodeWhatThePagesCodesCanSay) {
     EXPECT_EQ(DataVersion(), before);
 }
 
+/// Each page's numbers besides "time", with the values that are just within their bounds and just past them.
+struct NumberBounds {
+    std::string page;
+    std::string key;
+    std::vector<std::string> within, past;
+    /// What the page answers to a number past its bounds.
+    int refusal;
+};
+
+const std::string kLowest = "-9223372036854775808", kHighest = "9223372036854775807";
+const std::string kBelowLowest = "-9223372036854775809", kAboveHighest = "9223372036854775808";
+
+std::vector<NumberBounds> EveryPagesNumbers() {
+    const auto text = [](int64_t number) { return std::to_string(number); };
+    const int64_t week = WeekEnd(kAMonday), firstWeek = WeekEnd(0);
+    const std::vector<std::string> kinds = {"1", "2", "6999", "7999", "10001", "10002", "18999", "20000"};
+    const std::vector<std::string> notKinds = {"0",      "3",          "7998",  "19000",
+                                               "-18999", "2147483647", kLowest, kAboveHighest};
+    const std::vector<std::string> int32 = {"-2147483648", "2147483647"};
+    const std::vector<std::string> pastInt32 = {"-2147483649", "2147483648", kLowest, kAboveHighest};
+    const std::vector<std::string> rows = {"0", kHighest}, pastRows = {"-1", kLowest, kAboveHighest};
+    const std::vector<std::string> any = {kLowest, kHighest}, pastAny = {kBelowLowest, kAboveHighest};
+    const std::string upload = "/zl.html?act=uploadpm2", top = "/zl.html?act=getpm2", past = "/zl.html?act=getpmhist2",
+                      match = "/zl.html?act=getmatch";
+    return {
+        {upload, "pmtype", kinds, notKinds, -1},
+        {upload, "ceng", any, pastAny, -1},
+        {upload, "end", {text(week)}, {text(week - 1), text(week + 1), text(kAMonday), kLowest, kAboveHighest}, -1},
+        {upload, "icon", int32, pastInt32, -1},
+        {upload, "iconk", int32, pastInt32, -1},
+        {top, "pmtype", kinds, notKinds, -1},
+        {top, "count", rows, pastRows, -1},
+        {top, "start", rows, pastRows, -1},
+        {top, "needsum", {"0", "1"}, {"-1", "2", kLowest, kAboveHighest}, -1},
+        {past, "pmtype", kinds, notKinds, -1},
+        {past,
+         "end",
+         {text(firstWeek), text(kAMonday), text(week)},
+         {text(firstWeek - kWeek), text(week + kWeek), text(week - 1), "0", kLowest, kHighest, kAboveHighest},
+         -1},
+        {past, "count", rows, pastRows, -1},
+        {past, "start", rows, pastRows, -1},
+        {match, "pmtype", kinds, notKinds, -1},
+        {match, "ceng", int32, pastInt32, -1},
+        {match, "count", rows, pastRows, -1},
+        {"/data.html?act=save4", "gamedata_savever", int32, pastInt32, -2},
+        {"/servers.html?act=gameexcel", "updtime", any, pastAny, -1},
+        {"/servers.html?act=huodong", "last", any, pastAny, -1},
+        {"/api/mail.php?act=gonggao", "lasttime", any, pastAny, -1},
+        {"/api/mail.php?act=check", "lasttime", any, pastAny, -1},
+    };
+}
+
+/// A player with a sound request for every page, and every page's numbers.
+class BackendNumbersTest : public BackendTest {
+protected:
+    BackendNumbersTest() {
+        data.Write("server/content/configs/hot.json", R"({"updtime": 5, "data": []})");
+        Ask("/user.html?act=reg", sound);
+        const Json entered = Parsed(Ask("/server.html?act=login", sound));
+        sound["sid"] = sound["userid"] = "s6" + entered.at("uid").dump();
+        sound["secret"] = entered.at("secret");
+        sound["gamedata_pwd"] = Parsed(Ask("/data.html?act=load3", sound)).at("gamedata_pwd");
+    }
+
+    /// What the server did with one request: "served", "refused" (with the page's code, storing nothing), or the HTTP
+    /// status and reason.
+    std::string Outcome(const std::string& page, const Form& form, int refusal) {
+        const int before = DataVersion();
+        const Response response = Ask(page, form);
+        if (response.status != 200) {
+            EXPECT_EQ(DataVersion(), before) << Target(page, form);
+            return std::to_string(response.status) + " " + response.body;
+        }
+        if (Parsed(response) != Json{{"code", refusal}}) return "served";
+        EXPECT_EQ(DataVersion(), before) << Target(page, form);
+        return "refused";
+    }
+
+    Form sound = Url::DecodeForm(
+        "time=1&mname=ann&pass=pw&nickname=Ann&scode=s6&pmtype=18999&ceng=5&country=&continent=&ext1=&ext2=&icon=1"
+        "&iconk=0&count=9&start=0&needsum=1&gamedata_data=AAAA&gamedata_savever=1&code=hot&updtime=0&last=0&lasttime=0"
+        "&end=" +
+        std::to_string(WeekEnd(kAMonday)));
+    const std::vector<NumberBounds> numbers = EveryPagesNumbers();
+};
+
+TEST_F(BackendNumbersTest, ANumberPastItsBoundsIsRefusedWithThePagesCodeAndOnlyNonsenseWithHttp) {
+    for (const NumberBounds& field : numbers) {
+        SCOPED_TRACE(field.page + " " + field.key);
+        const auto outcome = [&](const std::string& value) {
+            Form form = sound;
+            form[field.key] = value;
+            return Outcome(field.page, form, field.refusal);
+        };
+        for (const std::string& value : field.within) EXPECT_EQ(outcome(value), "served") << value;
+        for (const std::string& value : field.past) EXPECT_EQ(outcome(value), "refused") << value;
+        for (const char* nonsense : {"", "1x", "+1", " 1", "1.0", "1e3", "0x10", "-", "１"}) {
+            EXPECT_EQ(outcome(nonsense), "400 " + field.key + " is not a whole number") << nonsense;
+        }
+    }
+    // The reply to any request is signed with its "time", which no clock gives past 64 bits.
+    for (const std::string page : {"/api/date.php?", "/zl.html?act=getpm2", "/data.html?act=save4"}) {
+        for (const std::string& time : {kLowest, kHighest}) {
+            Form form = sound;
+            form["time"] = time;
+            EXPECT_EQ(Outcome(page, form, -1), "served") << page << " " << time;
+        }
+        for (const std::string& time : {kBelowLowest, kAboveHighest}) {
+            Form form = sound;
+            form["time"] = time;
+            EXPECT_EQ(Outcome(page, form, -1), "400 time is out of range") << page << " " << time;
+        }
+    }
+}
+
+TEST_F(BackendNumbersTest, RandomNumbersAreAnsweredWithACodeAndARefusalStoresNothing) {
+    RandomSource random(25);
+    const auto number = [&]() -> std::string {
+        switch (random.Range(0, 4)) {
+            case 0: return std::to_string(random.Range(-3, 4));
+            case 1: return std::to_string(static_cast<int64_t>(random.Next()));
+            case 2: return std::to_string(WeekEnd(kAMonday) + kWeek * random.Range(-3, 3) + random.Range(-1, 2));
+            default: return (random.Range(0, 2) == 0 ? "-" : "") + std::string(random.Range(19, 40), '9');
+        }
+    };
+    int refused = 0;
+    for (int step = 0; step < 600; ++step) {
+        const NumberBounds& chosen = numbers[random.Range(0, static_cast<int>(numbers.size()))];
+        Form form = sound;
+        bool changed = false;
+        for (const NumberBounds& field : numbers) {
+            if (field.page == chosen.page && random.Range(0, 3) == 0) {
+                form[field.key] = number();
+                changed = true;
+            }
+        }
+        const std::string outcome = Outcome(chosen.page, form, chosen.refusal);
+        ASSERT_TRUE(outcome == "served" || (changed && outcome == "refused"))
+            << outcome << " " << Target(chosen.page, form);
+        refused += static_cast<int>(outcome == "refused");
+    }
+    EXPECT_GT(refused, 100);
+}
+
 TEST_F(BackendTest, NoSignedNonsenseBreaksAPage) {
     Form sound = Url::DecodeForm(
         "time=1&mname=ann&pass=pw&uname=ann&mac=ann&nickname=n&sid=s61&userid=s61&pmtype=1&ceng=5&end=1800230400"
@@ -361,7 +506,7 @@ protected:
     std::vector<std::string> outcomes;
 };
 
-TEST_F(ClientAgainstBackendTest, ARefusedLoginOrNicknameIsAnsweredOnceAndNotSentAgain) {
+TEST_F(ClientAgainstBackendTest, ARefusedLoginNicknameOrWeekIsAnsweredOnceAndNotSentAgain) {
     OrbenoFW::Network& net = OrbenoFW::Network::instance();
     net.Login("ann", "pw", Note());
     WaitOutTwoResends();
@@ -379,6 +524,15 @@ TEST_F(ClientAgainstBackendTest, ARefusedLoginOrNicknameIsAnsweredOnceAndNotSent
     WaitOutTwoResends();
     EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"setnickname"});
     EXPECT_EQ(outcomes, std::vector<std::string>{"error -9"});
+
+    // The rank of a week that no board has, as a forged record's week end asks for it.
+    for (const int64_t end : {std::numeric_limits<int64_t>::min(), int64_t{-1}, std::numeric_limits<int64_t>::max()}) {
+        outcomes.clear();
+        net.GetPMHist(OrbenoFW::PMType::pk, end, "", "", Note());
+        WaitOutTwoResends();
+        EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"rank"}) << end;
+        EXPECT_EQ(outcomes, std::vector<std::string>{"error -6"}) << end;
+    }
 }
 
 /// The same, where several threads ask at once.

@@ -21,9 +21,11 @@ HttpRequest RequestFor(HttpMethod method, const std::string& url) {
     return {.method = method, .url = url, .acceptCertificate = WebRequestCert::ValidateCertificate};
 }
 
+/// An empty file is no download: it would count as done, and never be fetched again.
 std::optional<int64_t> ContentLength(const HttpTransfer& transfer) {
+    if (transfer.Failed()) return std::nullopt;
     const auto length = ParseNumber<int64_t>(transfer.Header("Content-Length").value_or(""));
-    return length && *length >= 0 ? length : std::nullopt;
+    return length && *length > 0 ? length : std::nullopt;
 }
 
 /// A file on its way to `total` bytes. It writes at its own position rather than at the end, so that two downloads of
@@ -36,7 +38,7 @@ public:
     }
 
     int64_t Size() const { return size; }
-    bool Complete() const { return size == total; }
+    bool Complete() const { return IsWholeDownload(size, total); }
 
     /// Whether the response's body belongs in the file: the whole of it anew, or exactly what follows its end.
     bool Accept(const HttpTransfer& response) {
@@ -86,7 +88,7 @@ std::optional<PartialFile> OpenPartial(const fs::path& path, int64_t total) {
 Routine Download(std::string url, fs::path path, std::function<void(int64_t, int64_t)> report) {
     const auto head = HttpClient::Instance().Send(RequestFor(HttpMethod::Head, url));
     co_await Until([&] { return head->Done(); });
-    const auto total = head->Failed() ? std::nullopt : ContentLength(*head);
+    const auto total = ContentLength(*head);
     if (!total) co_return;
 
     auto partial = OpenPartial(path, *total);
@@ -111,6 +113,12 @@ Routine Download(std::string url, fs::path path, std::function<void(int64_t, int
     }
     if (file.Complete()) report(*total, *total);
     co_return;
+}
+
+Routine AnnouncedSize(std::string url, std::function<void(std::optional<int64_t>)> then) {
+    const auto head = HttpClient::Instance().Send(RequestFor(HttpMethod::Head, url));
+    co_await Until([&] { return head->Done(); });
+    then(ContentLength(*head));
 }
 
 }  // namespace tilewyrm::OrbenoFW

@@ -17,6 +17,13 @@ std::optional<fs::path> DownloadPath(const fs::path& name) {
     return file;
 }
 
+/// The length of a file, or -1 when it has none.
+int64_t SizeOnDisk(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error ? -1 : static_cast<int64_t>(size);
+}
+
 std::optional<std::vector<Network::UpdateList>> ReadUpdateList(const Json& reply) {
     try {
         std::vector<Network::UpdateList> list;
@@ -28,6 +35,23 @@ std::optional<std::vector<Network::UpdateList>> ReadUpdateList(const Json& reply
     } catch (const Error&) {
         return std::nullopt;
     }
+}
+
+/// Downloads entry `index` of the list beside its place, puts it there once it is whole, and goes on with the walk.
+void Fetch(const std::vector<Network::UpdateList>& list,
+           const std::function<void(const Network::DownloadData&)>& callback, int index, const fs::path& file,
+           const std::string& url) {
+    const int count = static_cast<int>(list.size());
+    const fs::path partial = file.string() + ".temp";
+    const auto onProgress = [=](int64_t downloaded, int64_t total) {
+        const bool finished = IsWholeDownload(downloaded, total);
+        // A second update that runs alongside may have put the whole file in place already.
+        if (finished && !IsWholeDownload(SizeOnDisk(file), total)) RenameBelow(SafeFolder(), partial, file);
+        callback({index + 1, count, list[index].abname, downloaded, total});
+        if (finished) Network::instance().DownloadUpdate(list, callback, index + 1);
+    };
+    // The partial file lies beside a file that passed the checks; one that a link stands for is made anew.
+    Network::GetOrbFW().StartRoutine(Download(url, partial, onProgress));
 }
 
 }  // namespace
@@ -50,19 +74,20 @@ void Network::DownloadUpdate(const std::vector<UpdateList>& list,
     for (; index < count; ++index) {
         const auto file = DownloadPath(list.at(index).abname);
         if (!file) return;
-        if (fs::exists(*file)) continue;
-
-        const fs::path partial = file->string() + ".temp";
-        const auto onProgress = [=, this](int64_t downloaded, int64_t total) {
-            const bool finished = downloaded >= total;
-            // A second update that runs alongside may have put the file in place already.
-            if (finished && !fs::exists(*file)) RenameBelow(SafeFolder(), partial, *file);
-            callback({index + 1, count, list[index].abname, downloaded, total});
-            if (finished) DownloadUpdate(list, callback, index + 1);
-        };
-        // The partial file lies beside a file that passed the checks; one that a link stands for is made anew.
-        GetOrbFW().StartRoutine(
-            Download(Config::staticUrl() + Url::EscapePath(file->filename().string()), partial, onProgress));
+        const std::string url = Config::staticUrl() + Url::EscapePath(file->filename().string());
+        if (!fs::exists(*file) || SizeOnDisk(*file) == 0) {
+            Fetch(list, callback, index, *file, url);
+            return;
+        }
+        // A file that an earlier run left short, or that has since changed its length on the server, is fetched again;
+        // one whose length the server does not tell, as when it cannot be reached, stays as it is.
+        GetOrbFW().StartRoutine(AnnouncedSize(url, [=, this](std::optional<int64_t> total) {
+            if (!total || IsWholeDownload(SizeOnDisk(*file), *total)) {
+                DownloadUpdate(list, callback, index + 1);
+            } else {
+                Fetch(list, callback, index, *file, url);
+            }
+        }));
         return;
     }
     callback({.index = count, .FileCount = count, .ABName = list.empty() ? "" : list.back().abname});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <boost/algorithm/string/replace.hpp>
+#include <optional>
 
 #include "engine/codec/Digest.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,8 @@ struct Route {
     bool escapesReply = false;
     /// Wants `Visit::newPassword`.
     bool hashesNewPassword = false;
+    /// The code that answers a number out of the page's bounds, for a page that reads numbers besides "time".
+    std::optional<int> refusal;
 };
 
 constexpr auto kRoutes = std::to_array<Route>({
@@ -35,21 +38,25 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"/servers.html", "serlist2", ServerList},
     {"/server.html", "login", EnterServer},
     {"/nickname.html", "setnickname", SetNickname},
-    {"/data.html", "save4", Save},
+    {.path = "/data.html", .act = "save4", .page = Save, .refusal = kSaveRefused},
     {"/data.html", "load3", Load},
-    {"/zl.html", "uploadpm2", UploadScore},
-    {"/zl.html", "getpm2", CurrentBoard},
-    {"/zl.html", "getpmhist2", PastBoard},
-    {"/zl.html", "getmatch", Match},
+    {.path = "/zl.html", .act = "uploadpm2", .page = UploadScore, .refusal = kBoardRefused},
+    {.path = "/zl.html", .act = "getpm2", .page = CurrentBoard, .refusal = kBoardRefused},
+    {.path = "/zl.html", .act = "getpmhist2", .page = PastBoard, .refusal = kBoardRefused},
+    {.path = "/zl.html", .act = "getmatch", .page = Match, .refusal = kBoardRefused},
     {"/api/date.php", "", Date},
     {"/api/qerv.php", "log", RecordLog},
     {"/order.html", "add", AddOrder},
-    {"/servers.html", "gameexcel", Configuration, true},
-    {"/servers.html", "huodong", Events},
+    {.path = "/servers.html",
+     .act = "gameexcel",
+     .page = Configuration,
+     .escapesReply = true,
+     .refusal = kNothingPublished},
+    {.path = "/servers.html", .act = "huodong", .page = Events, .refusal = kNothingPublished},
     {"/api/qerv.php", "levelconfig", LevelConfiguration},
     {"/api/qerv.php", "verlist", Versions},
-    {"/api/mail.php", "gonggao", Notices},
-    {"/api/mail.php", "check", Mail},
+    {.path = "/api/mail.php", .act = "gonggao", .page = Notices, .refusal = kNothingPublished},
+    {.path = "/api/mail.php", .act = "check", .page = Mail, .refusal = kNothingPublished},
     {"/api/gqm_card.php", "use3", RedeemGift},
 });
 
@@ -155,9 +162,16 @@ std::string Backend::RunPage(const Request& request) {
                     .random = random,
                     .newPassword = std::move(newPassword)};
         auto transaction = store->Begin();
-        reply = route.page(visit);
-        transaction.commit();
-        afterwards = std::move(visit.afterwards);
+        try {
+            reply = route.page(visit);
+            transaction.commit();
+            afterwards = std::move(visit.afterwards);
+        } catch (const OutOfBounds&) {
+            // The client would send an HTTP error again, so the page refuses with its code; the transaction is rolled
+            // back, and whatever the page had begun to change is not stored.
+            if (!route.refusal) throw;
+            reply = Code(*route.refusal);
+        }
     }
     if (afterwards) afterwards(reply);
     const std::string text = ReplyText(reply);

@@ -1,6 +1,7 @@
 #include "standin/backend/Parameters.h"
 
-#include "engine/core/Numbers.h"
+#include <charconv>
+
 #include "engine/core/Utf8.h"
 
 namespace tilewyrm::backend {
@@ -22,10 +23,15 @@ const std::string& Parameters::Text(const std::string& key, size_t maxSize) cons
 }
 
 int64_t Parameters::Integer(const std::string& key, int64_t min, int64_t max) const {
-    const auto value = ParseNumber<int64_t>(Text(key));
-    if (!value) throw Refusal(Refusal::kBadRequest, key + " is not a whole number");
-    if (*value < min || *value > max) throw Refusal(Refusal::kBadRequest, key + " is out of range");
-    return *value;
+    const std::string& text = Text(key);
+    int64_t value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (stop != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range)) {
+        throw Refusal(Refusal::kBadRequest, key + " is not a whole number");
+    }
+    // Digits past what 64 bits hold are a number still, past every bound.
+    if (error != std::errc() || value < min || value > max) throw OutOfBounds(key);
+    return value;
 }
 
 int Parameters::Int32(const std::string& key) const {

@@ -23,7 +23,15 @@ struct Refusal : std::runtime_error {
     int status;
 };
 
-/// The signed values of one request. Reading one that is missing or malformed refuses the request.
+/// A whole number that means nothing to the page that reads it, such as a week that no board has. A page answers it
+/// with its own refusal code and stores nothing, as it answers any other request that it cannot serve; only where the
+/// reply could not be signed, for a "time" that no clock gives, it stays an HTTP error.
+struct OutOfBounds : Refusal {
+    explicit OutOfBounds(const std::string& key) : Refusal(kBadRequest, key + " is out of range") {}
+};
+
+/// The signed values of one request. Reading one that is missing or malformed refuses the request; a whole number
+/// outside the bounds that the page reads it with is `OutOfBounds`, however many digits it has.
 class Parameters {
 public:
     static constexpr size_t kMaxTextSize = 256;

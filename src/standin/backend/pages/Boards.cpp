@@ -1,15 +1,24 @@
 #include <algorithm>
+#include <array>
 
 #include "server/protocol/Calendar.h"
+#include "server/protocol/PMType.h"
 #include "standin/backend/pages/Pages.h"
 
 namespace tilewyrm::backend {
 namespace {
 
-constexpr int kUnknownPlayer = -1;
-/// The client takes -1 for a refusal that is not worth sending again.
-constexpr int kPeriodNotRunning = -1;
+using OrbenoFW::PMType;
+
+constexpr int kUnknownPlayer = kBoardRefused;
+constexpr int kPeriodNotRunning = kBoardRefused;
+/// A page holds at most this many entries, however many are asked for.
 constexpr int64_t kMaxRows = 1000;
+/// The boards that the game knows. Any other kind would be a board that no one reads, and a way to store without end.
+constexpr auto kBoardKinds = std::to_array<PMType>({PMType::Pass, PMType::PowerValue, PMType::Jingji, PMType::Yuanzheng,
+                                                    PMType::GroupMatch, PMType::pk, PMType::level, PMType::dress});
+/// No server's clock is before 1970, so no board ended before the first week after it.
+constexpr int64_t kFirstWeekEnd = OrbenoFW::Calendar::WeekEnd(0);
 
 /// Columns bear the names of a reply's members.
 const std::string kColumns = R"sql(
@@ -63,10 +72,29 @@ const std::string kNearest = [] {
            ")) ORDER BY ABS(1.0 * pm_ceng - ?5), pm_id LIMIT ?6";
 }();
 
+int BoardKind(const Parameters& parameters) {
+    const int kind = parameters.Int32("pmtype");
+    if (std::ranges::find(kBoardKinds, static_cast<PMType>(kind)) == kBoardKinds.end()) throw OutOfBounds("pmtype");
+    return kind;
+}
+
+/// How many entries a page asks for, as many as there are up to its size.
+int64_t RowCount(const Parameters& parameters) {
+    return std::min(parameters.Integer("count", 0), kMaxRows);
+}
+
+/// The end of a week that has ended or is running by this server's clock: later ones, and moments that end no week,
+/// have no board.
+int64_t PastWeekEnd(const Visit& visit) {
+    const int64_t end = visit.parameters.Integer("end", kFirstWeekEnd, OrbenoFW::Calendar::WeekEnd(visit.now));
+    if (OrbenoFW::Calendar::WeekEnd(end - 1) != end) throw OutOfBounds("end");
+    return end;
+}
+
 template <class... Values>
 Json Select(Visit& visit, const std::string& sql, const Values&... values) {
     const Parameters& parameters = visit.parameters;
-    auto rows = visit.store.Query(sql.c_str(), parameters.Int32("pmtype"), parameters.Text("country"),
+    auto rows = visit.store.Query(sql.c_str(), BoardKind(parameters), parameters.Text("country"),
                                   parameters.Text("continent"), values...);
     Json entries = Json::array();
     while (rows.executeStep()) {
@@ -87,7 +115,7 @@ Json BoardReply(Visit& visit, int64_t periodEnd, Json list) {
 }
 
 Json BoardPage(Visit& visit, int64_t periodEnd) {
-    const int64_t count = std::min(visit.parameters.Integer("count", 0), kMaxRows);
+    const int64_t count = RowCount(visit.parameters);
     const int64_t start = visit.parameters.Integer("start", 0);
     return BoardReply(visit, periodEnd, Select(visit, kRankingPage, periodEnd, count, start));
 }
@@ -101,7 +129,7 @@ Json UploadScore(Visit& visit) {
     // Only the week that is running by this server's clock takes scores: a week that has ended decides its prize, and
     // the client's own idea of the week end may be stale or forged.
     const int64_t periodEnd = OrbenoFW::Calendar::WeekEnd(visit.now);
-    if (parameters.Integer("end", 0) != periodEnd) return Code(kPeriodNotRunning);
+    if (parameters.Integer("end") != periodEnd) return Code(kPeriodNotRunning);
 
     // The best score stays, while the name, avatar and dragon shown with it follow the latest upload.
     constexpr char kKeepBest[] = R"sql(
@@ -111,7 +139,7 @@ Json UploadScore(Visit& visit) {
             score = MAX(score, excluded.score), time = IIF(excluded.score > score, excluded.time, time),
             country = excluded.country, continent = excluded.continent, ext1 = excluded.ext1, ext2 = excluded.ext2,
             icon = excluded.icon, iconk = excluded.iconk)sql";
-    visit.store.Run(kKeepBest, *player, parameters.Int32("pmtype"), periodEnd, parameters.Integer("ceng"), visit.now,
+    visit.store.Run(kKeepBest, *player, BoardKind(parameters), periodEnd, parameters.Integer("ceng"), visit.now,
                     parameters.Text("country"), parameters.Text("continent"), parameters.Text("ext1"),
                     parameters.Text("ext2"), parameters.Int32("icon"), parameters.Int32("iconk"));
     return Code(kOk);
@@ -129,13 +157,12 @@ Json CurrentBoard(Visit& visit) {
 }
 
 Json PastBoard(Visit& visit) {
-    return BoardPage(visit, visit.parameters.Integer("end", 0));
+    return BoardPage(visit, PastWeekEnd(visit));
 }
 
 Json Match(Visit& visit) {
     const Parameters& parameters = visit.parameters;
-    Json rivals = Select(visit, kNearest, parameters.Text("sid"), parameters.Int32("ceng"),
-                         std::min(parameters.Integer("count", 0), kMaxRows));
+    Json rivals = Select(visit, kNearest, parameters.Text("sid"), parameters.Int32("ceng"), RowCount(parameters));
     std::reverse(rivals.begin(), rivals.end());  // The game fights the last usable entry.
     return BoardReply(visit, OrbenoFW::Calendar::WeekEnd(visit.now), std::move(rivals));
 }

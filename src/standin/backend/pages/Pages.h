@@ -66,10 +66,14 @@ Json EnterServer(Visit& visit);
 Json SetNickname(Visit& visit);
 
 // Saves.cpp
+/// The client takes it for a save that another device has overtaken, and does not send it again.
+inline constexpr int kSaveRefused = -2;
 Json Save(Visit& visit);
 Json Load(Visit& visit);
 
 // Boards.cpp
+/// The client takes -1 for a refusal that is not worth sending again.
+inline constexpr int kBoardRefused = -1;
 Json UploadScore(Visit& visit);
 Json CurrentBoard(Visit& visit);
 Json PastBoard(Visit& visit);
@@ -81,6 +85,8 @@ Json RecordLog(Visit& visit);
 Json AddOrder(Visit& visit);
 
 // Publications.cpp
+/// Nothing to give: the client falls back to what it holds.
+inline constexpr int kNothingPublished = -1;
 Json Configuration(Visit& visit);
 Json LevelConfiguration(Visit& visit);
 Json Versions(Visit& visit);

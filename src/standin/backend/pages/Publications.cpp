@@ -6,7 +6,7 @@ namespace tilewyrm::backend {
 namespace {
 
 constexpr int kUnchanged = 0;
-constexpr int kNothing = -1;
+constexpr int kNothing = kNothingPublished;
 constexpr int kGiftBarred = -2;
 constexpr int kGiftUnknown = -4;
 

@@ -7,7 +7,7 @@ namespace tilewyrm::backend {
 namespace {
 
 constexpr int kNoCopy = -1;
-constexpr int kNotAllowed = -2;
+constexpr int kNotAllowed = kSaveRefused;
 
 std::optional<int64_t> Owner(Visit& visit) {
     const std::string& name = visit.parameters.Text("mname");
