@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Error.h"
+#include "engine/core/Random.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/Clusters.h"
 #include "engine/text/Fonts.h"
@@ -182,6 +183,65 @@ TEST_F(TextTest, ANameInAnyScriptIsDrawnInItsOwnLettersAndReadsItsOwnWay) {
     }
 }
 
+TEST_F(TextTest, ARandomWalkOverNamesOfClustersCutsAndLimitsThemOnlyBetweenClusters) {
+    // Emoji sequences, marks, joiners, tags, invisible characters and letters of many scripts.
+    const std::string pieces[] = {
+        "a",
+        "Wy",
+        "e\u0301",
+        "e\u0302\u0303",
+        "Z\u0335\u0321\u0349",
+        "👍🏽",
+        "🇫🇷",
+        "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F",
+        "1\uFE0F\u20E3",
+        "👨\u200D👩\u200D👧",
+        "🐉",
+        "\u200D",
+        "\u200C",
+        "\u2060",
+        "\U000E0041",
+        "\uFE0F",
+        "\U000E0100",
+        "\u200F",
+        "\u2066",
+        "\u2069",
+        " ",
+        "تنين",
+        "ی\u200Cخ",
+        "דרקון",
+        "क्\u200Dष",
+        "ড্রা",
+        "มั",
+        "飞",
+        "龍",
+        "འབྲུག",
+        "ᠯᠤᠤ",
+        "ᏣᎳᎩ",
+    };
+    const auto pick = [&](RandomSource& random) { return pieces[random.Range(0, int(std::size(pieces)))]; };
+    RandomSource random(20270104);
+    std::string name;
+    for (int step = 0; step < 300 && !HasFailure(); ++step) {
+        const int move = random.Range(0, 4);
+        if (move == 0 && !name.empty()) name = FirstClusters(name, random.Range(0, int(ClusterCount(name))));
+        if (move != 0) name += pick(random);
+        SCOPED_TRACE(fmt::format("step {}: {}", step, name));
+
+        const std::u32string characters = DecodeUtf8(name);
+        const std::vector<size_t> boundaries = ClusterBoundaries(characters);
+        const size_t limit = random.Range(0, int(boundaries.size()));
+        const std::string limited = FirstClusters(name, limit);
+        EXPECT_TRUE(name.starts_with(limited));
+        EXPECT_EQ(DecodeUtf8(limited).size(), boundaries.at(limit)) << "a limit falls between two clusters";
+        if (ShowsNothing(name)) continue;
+
+        const TextStyle style{.size = 40, .minSize = 20, .wrap = random.Range(0, 2) == 1};
+        const float width = LayOutText(name, style, {}).extent.Size().x;
+        ExpectDrawnByItsClusters(name, style, Rect::Around(Vec2(0), {random.Range(40.f, width + 40), 50}));
+    }
+}
+
 TEST_F(TextTest, ANonJoinerKeepsLettersApartThatWouldJoin) {
     const auto width = [](const std::string& text) { return LayOutText(text, {.size = 100}, {}).extent.Size().x; };
     EXPECT_NE(width("می\u200Cخواهم"), width("میخواهم"));
@@ -267,6 +327,12 @@ TEST_F(TextTest, FallsBackByCharacterAndOwnsUpToMissingGlyphs) {
     EXPECT_EQ(std::set({layout.runs[0].font, layout.runs[1].font, layout.runs[2].font}).size(), 3u);
     EXPECT_FALSE(layout.lacksGlyph);
     EXPECT_TRUE(LayOutText("\u0378", {}, {}).lacksGlyph) << "unassigned";
+
+    // No font has an emoji with a mark: the emoji is drawn, and the mark is owned up to, not shown as a question mark.
+    const TextLayout marked = LayOutText("🐉\u0323", {}, {});
+    EXPECT_TRUE(marked.lacksGlyph);
+    ASSERT_EQ(marked.runs.size(), 1u);
+    EXPECT_EQ(marked.runs[0].text, "🐉");
 }
 
 TEST_F(TextTest, AMissingFontIsNamedOnceAndLeavesItsCharactersToTheOthers) {

@@ -1,6 +1,7 @@
 #include "engine/text/TextRuns.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Error.h"
@@ -126,10 +127,19 @@ SplitText SplitIntoRuns(std::string_view text, bool tags, RunLength length) {
         const Placement& placement = placements[first];
 
         Font* font = fonts.For(isLineBreak ? U" " : cluster);
+        std::u32string partly;
         if (!font) {
             split.lacksGlyph = true;
-            cluster = U"?";
-            font = fonts.For(cluster);
+            // No font has all of it, so its first letter is drawn with what of the rest that letter's font has.
+            font = fonts.For({&character, 1});
+            if (font) {
+                std::ranges::copy_if(cluster, std::back_inserter(partly),
+                                     [&](char32_t c) { return IsInvisible(c) || font->Has(c); });
+                cluster = partly;
+            } else {
+                cluster = U"?";
+                font = fonts.For(cluster);
+            }
             if (!font) throw Error("none of the fonts that {} names is installed", Theme::kFile);
         }
         const bool mayStartLine = !std::exchange(glued, false) && MayBreakBetween(previous, character);
