@@ -27,12 +27,12 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == ' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
-/// The text up to `kMaxBytes`, less the cluster that the cut may have split.
+/// The text up to `kMaxBytes`, less the last cluster, which the cut may have split, unless it is the only one.
 std::u32string Bounded(std::string_view text) {
     if (text.size() <= kMaxBytes) return DecodeUtf8(text);
     std::u32string characters = DecodeUtf8(text.substr(0, kMaxBytes));
     const std::vector<size_t> boundaries = ClusterBoundaries(characters);
-    characters.resize(boundaries[boundaries.size() - 2]);
+    if (boundaries.size() > 2) characters.resize(boundaries[boundaries.size() - 2]);
     return characters;
 }
 
