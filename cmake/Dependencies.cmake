@@ -14,6 +14,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconf
 # SDL2_ttf shapes the text with HarfBuzz; the engine asks HarfBuzz for each character's script and FriBidi for the
 # order of directions.
 pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi)
+# ICU says where a reader sees one character (the grapheme clusters) and what each character is.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 # The sound and HTTP libraries are opened when first called (engine/core/SharedLibrary.h), so only their headers are
 # taken here.
 pkg_check_modules(MIXER REQUIRED SDL2_mixer)

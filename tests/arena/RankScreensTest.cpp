@@ -68,6 +68,19 @@ TEST_F(RankScreensTest, RowsAreReusedAndAGiftTellsWhatItsRankEarns) {
     EXPECT_EQ(Do("node \"" + kRows + "\"")["children"].size(), 61u) << "the template and the longest board's rows";
 }
 
+TEST_F(RankScreensTest, ANameThatShowsNothingIsShownAsTheDefaultOne) {
+    StartAtLevel(4);
+    ScriptedServer server;
+    Json list = Json::array();
+    for (const char* name : {"\u200E\u200F", "   ", "\u2066\u3000\u2069", "two\nlines", "Wyrm"}) {
+        list.push_back({{"pm_sid", list.size() + 1}, {"pm_ext1", name}, {"pm_ceng", 9 - list.size()}});
+    }
+    server.Reply(JsonText({{"code", 1}, {"list", list}, {"data", {{"pm_sid", 0}, {"pm_paiming", 0}}}}));
+    OpenTab("Rank");
+    Tap(kArenaTab);
+    EXPECT_THAT(Rows(), ElementsAre("Player 9", "Player 8", "Player 7", "two lines 6", "Wyrm 5"));
+}
+
 TEST_F(RankScreensTest, ALateReplyForTheOtherBoardIsDropped) {
     StartAtLevel(4);
     ScriptedServer server;

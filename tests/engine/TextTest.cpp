@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Error.h"
+#include "engine/core/Random.h"
 #include "engine/core/Utf8.h"
+#include "engine/text/Clusters.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/TextRaster.h"
 #include "engine/text/Translator.h"
 #include "support/StageTest.h"
@@ -42,12 +46,16 @@ Columns CompareColumns(const SDL_Surface& one, const SDL_Surface& other) {
     return columns;
 }
 
-/// Leaves out the name's first character: where it was drawn, and only there, the picture changes. Both are drawn in
-/// one frame, from the left, so that everything that stays in its place looks the same.
+/// Leaves out the name's first cluster that shows: where it was drawn, and only there, the picture changes. Both are
+/// drawn in one frame, from the left, so that everything that stays in its place looks the same.
 bool IsFirstCharacterDrawnRightmost(const std::string& name) {
     const TextStyle style{.size = 100, .wrap = false, .align = {0, 0.5f}};
     const TextLayout whole = LayOutText(name, style, {});
-    TextLayout rest = LayOutText(EncodeUtf8(DecodeUtf8(name).substr(1)), style, {});
+    const std::u32string characters = DecodeUtf8(name);
+    const size_t shown = std::ranges::find_if_not(characters, IsBlank) - characters.begin();
+    const std::vector<size_t> boundaries = ClusterBoundaries(characters);
+    TextLayout rest =
+        LayOutText(EncodeUtf8(characters.substr(*std::ranges::upper_bound(boundaries, shown))), style, {});
     rest.extent = whole.extent;
     const Pixels size = glm::round(InkBounds(whole, style).Size());
     const Color ink = Color::Rgb(0);
@@ -56,27 +64,187 @@ bool IsFirstCharacterDrawnRightmost(const std::string& name) {
     return columns.firstDifference > (columns.firstInk + columns.lastInk) / 2;
 }
 
+/// The clusters that a reader sees in a text, blanks left out.
+std::multiset<std::string> SeenClusters(std::string_view text) {
+    const std::u32string characters = DecodeUtf8(text);
+    const std::vector<size_t> boundaries = ClusterBoundaries(characters);
+    std::multiset<std::string> clusters;
+    for (size_t i = 0; i + 1 < boundaries.size(); ++i) {
+        const auto cluster = std::u32string_view(characters).substr(boundaries[i], boundaries[i + 1] - boundaries[i]);
+        if (!std::ranges::all_of(cluster, IsBlank)) clusters.insert(EncodeUtf8(cluster));
+    }
+    return clusters;
+}
+
+/// The clusters that a layout draws, its ellipsis left out. A run that began or ended inside a cluster of the text
+/// shows here as a cluster that the text does not have.
+std::multiset<std::string> DrawnClusters(const TextLayout& layout) {
+    std::multiset<std::string> clusters;
+    for (const TextRun& run : layout.runs) {
+        if (run.text != "…") clusters.merge(SeenClusters(run.text));
+    }
+    return clusters;
+}
+
+bool DrawsNothing(const TextLayout& layout, const TextStyle& style) {
+    if (layout.runs.empty()) return true;
+    const Surface picture = RasteriseText(layout, style, Color::Rgb(0), glm::round(InkBounds(layout, style).Size()));
+    for (int y = 0; y < SizeOf(*picture).y; ++y) {
+        if (std::ranges::any_of(PixelRow(*picture, y), [](uint32_t pixel) { return pixel >> 24 != 0; })) return false;
+    }
+    return true;
+}
+
+/// Every cluster is drawn whole, and only the text's own clusters are; nothing is a question mark, and something
+/// shows. Cut to fit, the text keeps whole clusters.
+void ExpectDrawnByItsClusters(const std::string& name, const TextStyle& style, const Rect& box) {
+    const TextLayout layout = LayOutText(name, style, box);
+    EXPECT_FALSE(layout.lacksGlyph);
+    EXPECT_FALSE(DrawsNothing(layout, style));
+    const std::multiset<std::string> seen = SeenClusters(name), drawn = DrawnClusters(layout);
+    if (layout.cut) {
+        EXPECT_TRUE(std::ranges::includes(seen, drawn)) << "a cut splits a cluster";
+    } else {
+        EXPECT_EQ(drawn, seen);
+    }
+}
+
 TEST_F(TextTest, ANameInAnyScriptIsDrawnInItsOwnLettersAndReadsItsOwnWay) {
+    const float emoji = LayOutText("🐉", {}, {}).runs.at(0).width;
     const struct {
         std::string name;
         bool readsRightToLeft = false;
+        /// Pictures as wide as one emoji each.
+        int emoji = 0;
     } names[] = {
-        {"Wyrm"},       {"Δράκος"},      {"Дракон"},
-        {"تنين", true}, {"דרקון", true}, {"มังกร"},
-        {"ड्रैगन"},       {"ড্রাগন"},       {"დრაკონი"},
-        {"Վիշապ"},      {"飞龍"},        {"ドラゴン"},
-        {"드래곤"},     {"டிராகன்"},      {"డ్రాగన్"},
-        {"ಡ್ರ್ಯಾಗನ್"},     {"ഡ്രാഗൺ"},       {"ડ્રેગન"},
-        {"ਡਰੈਗਨ"},       {"ଡ୍ରାଗନ୍"},       {"මකරා"},
-        {"នាគ"},        {"ມັງກອນ"},       {"နဂါး"},
-        {"ዘንዶ"},        {"🐉🔥"},          {"تنين Wyrm", true},
+        {"Wyrm"},
+        {"Δράκος"},
+        {"Дракон"},
+        {"تنين", true},
+        {"דרקון", true},
+        {"มังกร"},
+        {"ड्रैगन"},
+        {"ড্রাগন"},
+        {"დრაკონი"},
+        {"Վիշապ"},
+        {"飞龍"},
+        {"ドラゴン"},
+        {"드래곤"},
+        {"டிராகன்"},
+        {"డ్రాగన్"},
+        {"ಡ್ರ್ಯಾಗನ್"},
+        {"ഡ്രാഗൺ"},
+        {"ડ્રેગન"},
+        {"ਡਰੈਗਨ"},
+        {"ଡ୍ରାଗନ୍"},
+        {"මකරා"},
+        {"នាគ"},
+        {"ມັງກອນ"},
+        {"နဂါး"},
+        {"ዘንዶ"},
+        {"🐉🔥", false, 2},
+        {"تنين Wyrm", true},
+        // Emoji sequences: a toned thumb, flags of regional letters and of tags, a keycap, a joined family.
+        {"👍🏽", false, 1},
+        {"🇫🇷🇯🇵", false, 2},
+        {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Scot", false, 1},
+        {"1\uFE0F\u20E3", false, 1},
+        {"👨\u200D👩\u200D👧", false, 1},
+        {"👍🏽 תנין", true, 1},
+        // Marks typed apart from their letters, and stacked.
+        {"Phu\u031Bo\u031Bng Tha\u0309o Nguye\u0302\u0303n Ma\u0323nh"},
+        {"Z\u0335\u0321\u0322\u0349\u034Ea\u0334\u0355l\u0337g\u0338o"},
+        // Scripts that only the device's own fonts cover.
+        {"འབྲུག"},
+        {"ᠯᠤᠤ"},
+        {"ᏣᎳᎩ"},
+        // Joiners, a non-joiner, a variation selector and tags, none of which is drawn itself.
+        {"می\u200Cخواهم", true},
+        {"क्\u200Dष"},
+        {"飞\U000E0100龍"},
+        {"Wyrm\u2060Wyrm"},
+        {"\U000E0041Wyrm"},
     };
     for (const auto& expected : names) {
         SCOPED_TRACE(expected.name);
-        const TextLayout layout = LayOutText(expected.name, {}, {});
-        EXPECT_FALSE(layout.lacksGlyph);
+        const TextStyle style{.size = 40, .minSize = 40, .wrap = false};
+        ExpectDrawnByItsClusters(expected.name, style, {});
+        const float width = LayOutText(expected.name, style, {}).extent.Size().x;
+        ExpectDrawnByItsClusters(expected.name, style, Rect::Around(Vec2(0), {width / 2, 60}));
         EXPECT_EQ(IsFirstCharacterDrawnRightmost(expected.name), expected.readsRightToLeft);
+
+        int pictures = 0;
+        for (const TextRun& run : LayOutText(expected.name, {}, {}).runs) {
+            if (!run.font->IsPictorial()) continue;
+            ++pictures;
+            EXPECT_NEAR(run.width, emoji, emoji / 100) << run.text;
+        }
+        EXPECT_EQ(pictures, expected.emoji);
     }
+}
+
+TEST_F(TextTest, ARandomWalkOverNamesOfClustersCutsAndLimitsThemOnlyBetweenClusters) {
+    // Emoji sequences, marks, joiners, tags, invisible characters and letters of many scripts.
+    const std::string pieces[] = {
+        "a",
+        "Wy",
+        "e\u0301",
+        "e\u0302\u0303",
+        "Z\u0335\u0321\u0349",
+        "👍🏽",
+        "🇫🇷",
+        "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F",
+        "1\uFE0F\u20E3",
+        "👨\u200D👩\u200D👧",
+        "🐉",
+        "\u200D",
+        "\u200C",
+        "\u2060",
+        "\U000E0041",
+        "\uFE0F",
+        "\U000E0100",
+        "\u200F",
+        "\u2066",
+        "\u2069",
+        " ",
+        "تنين",
+        "ی\u200Cخ",
+        "דרקון",
+        "क्\u200Dष",
+        "ড্রা",
+        "มั",
+        "飞",
+        "龍",
+        "འབྲུག",
+        "ᠯᠤᠤ",
+        "ᏣᎳᎩ",
+    };
+    const auto pick = [&](RandomSource& random) { return pieces[random.Range(0, int(std::size(pieces)))]; };
+    RandomSource random(20270104);
+    std::string name;
+    for (int step = 0; step < 300 && !HasFailure(); ++step) {
+        const int move = random.Range(0, 4);
+        if (move == 0 && !name.empty()) name = FirstClusters(name, random.Range(0, int(ClusterCount(name))));
+        if (move != 0) name += pick(random);
+        SCOPED_TRACE(fmt::format("step {}: {}", step, name));
+
+        const std::u32string characters = DecodeUtf8(name);
+        const std::vector<size_t> boundaries = ClusterBoundaries(characters);
+        const size_t limit = random.Range(0, int(boundaries.size()));
+        const std::string limited = FirstClusters(name, limit);
+        EXPECT_TRUE(name.starts_with(limited));
+        EXPECT_EQ(DecodeUtf8(limited).size(), boundaries.at(limit)) << "a limit falls between two clusters";
+        if (ShowsNothing(name)) continue;
+
+        const TextStyle style{.size = 40, .minSize = 20, .wrap = random.Range(0, 2) == 1};
+        const float width = LayOutText(name, style, {}).extent.Size().x;
+        ExpectDrawnByItsClusters(name, style, Rect::Around(Vec2(0), {random.Range(40.f, width + 40), 50}));
+    }
+}
+
+TEST_F(TextTest, ANonJoinerKeepsLettersApartThatWouldJoin) {
+    const auto width = [](const std::string& text) { return LayOutText(text, {.size = 100}, {}).extent.Size().x; };
+    EXPECT_NE(width("می\u200Cخواهم"), width("میخواهم"));
 }
 
 TEST_F(TextTest, ANameThatMixesDirectionsIsInTheBidirectionalOrder) {
@@ -158,7 +326,13 @@ TEST_F(TextTest, FallsBackByCharacterAndOwnsUpToMissingGlyphs) {
     ASSERT_EQ(layout.runs.size(), 3u);
     EXPECT_EQ(std::set({layout.runs[0].font, layout.runs[1].font, layout.runs[2].font}).size(), 3u);
     EXPECT_FALSE(layout.lacksGlyph);
-    EXPECT_TRUE(LayOutText("\U000E01F0", {}, {}).lacksGlyph);
+    EXPECT_TRUE(LayOutText("\u0378", {}, {}).lacksGlyph) << "unassigned";
+
+    // No font has an emoji with a mark: the emoji is drawn, and the mark is owned up to, not shown as a question mark.
+    const TextLayout marked = LayOutText("🐉\u0323", {}, {});
+    EXPECT_TRUE(marked.lacksGlyph);
+    ASSERT_EQ(marked.runs.size(), 1u);
+    EXPECT_EQ(marked.runs[0].text, "🐉");
 }
 
 TEST_F(TextTest, AMissingFontIsNamedOnceAndLeavesItsCharactersToTheOthers) {

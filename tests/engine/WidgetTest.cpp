@@ -115,6 +115,33 @@ TEST_F(WidgetTest, AFieldTakesTypingOnlyWhileItIsEdited) {
     EXPECT_EQ(node.Get<InputField>()->GetText(), "ab龙");
 }
 
+TEST_F(WidgetTest, AFieldCountsAndErasesWhatAReaderSeesAsOneCharacter) {
+    const Node& node = Build(R"({"style": "input", "InputField": {"limit": 4}})");
+    auto& field = *node.Get<InputField>();
+    const struct {
+        std::string typed, kept, erased;
+    } cases[] = {
+        {"Tha\u0309o Nguye\u0302\u0303n", "Tha\u0309o", "Tha\u0309"},
+        {"Nye\u0302\u0303nh", "Nye\u0302\u0303n", "Nye\u0302\u0303"},
+        {"👍🏽👨\u200D👩\u200D👧🇫🇷1\uFE0F\u20E3🐉",
+         "👍🏽👨\u200D👩\u200D👧🇫🇷1\uFE0F\u20E3", "👍🏽👨\u200D👩\u200D👧🇫🇷"},
+        {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Scot",
+         "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Sc",
+         "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F S"},
+        {"a\tb\u0085c\u200Dd", "abc\u200Dd", "abc\u200D"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.typed);
+        field.SetText("");
+        Click(node);
+        Keyboard::Instance().textTyped.Emit(expected.typed);
+        EXPECT_EQ(field.GetText(), expected.kept);
+        Keyboard::Instance().keyPressed.Emit("backspace");
+        EXPECT_EQ(field.GetText(), expected.erased);
+        field.EndEdit();
+    }
+}
+
 TEST_F(WidgetTest, AScrollViewClipsStopsAtItsEndsAndTakesDragsFromButtons) {
     const Node& view = Build(R"({"size": [400, 400], "ScrollView": {"content": "list"}, "children": [
         {"name": "list", "anchor": "fill-top", "pivot": [0.5, 1], "Column": {"fit": true}, "children": [

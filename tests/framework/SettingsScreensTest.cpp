@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/panels/UIController.h"
+#include "framework/settings/PlayerName.h"
 #include "framework/settings/UIFeedback.h"
 #include "support/GameTest.h"
 #include "support/ScriptedServer.h"
@@ -16,6 +17,36 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+
+TEST(PlayerName, IsNoneWhenNothingInItShowsAndIsShownOnOneLineInWholeClusters) {
+    const auto times = [](const std::string& text, size_t count) {
+        std::string repeated;
+        for (size_t i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string marked = "e\u0302\u0303", family = "👨\u200D👩\u200D👧";
+    const struct {
+        std::string name;
+        bool isEmpty;
+        std::string shown;
+    } names[] = {
+        {"", true, ""},
+        {"   ", true, "   "},
+        {"\u200F\u200E\u061C", true, "\u200F\u200E\u061C"},
+        {"\u3000\u00A0\u2060\U000E0041\u3164", true, "\u3000\u00A0\u2060\U000E0041\u3164"},
+        {"\r\n\t", true, "   "},
+        {"two\nlines\tand\u0085more", false, "two lines and more"},
+        {"\u200Fתנין", false, "\u200Fתנין"},
+        {times("x", 40), false, times("x", kLongestShownName)},
+        {times(marked, 40), false, times(marked, kLongestShownName)},
+        {times(family, 40), false, times(family, kLongestShownName)},
+    };
+    for (const auto& expected : names) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(IsEmptyName(expected.name), expected.isEmpty);
+        EXPECT_EQ(OneLineName(expected.name), expected.shown);
+    }
+}
 
 class SettingsScreensTest : public GameTest {
 protected:
@@ -134,6 +165,29 @@ TEST_F(SettingsScreensTest, ATakenNameClearsTheFieldAndChangesNothing) {
     Tap("UIAvatar/BG/btnOk");
     EXPECT_TRUE(Shown("UIAvatar/BG/inputName/placeholder"));
     EXPECT_EQ(Player().name, name);
+}
+
+TEST_F(SettingsScreensTest, ANameThatShowsNothingIsRefusedAsAnEmptyOneIs) {
+    const std::string name = Player().name;
+    ScriptedServer server;
+    server.Reply(R"({"code":1})");
+    for (const char* blank : {"   ", "\u200F\u200E", "\u3000\u00A0", "\u2060\u200B\u061C", "\u2067\u2069", "\u3164"}) {
+        SCOPED_TRACE(blank);
+        TypeName(fmt::format("\"{}\"", blank));
+        Tap("UIAvatar/BG/btnOk");
+        EXPECT_THAT(Screens(), Not(Contains("UIAvatar")));
+        EXPECT_EQ(Saved().name, name);
+    }
+    for (const auto& request : server.TakeRequests()) EXPECT_FALSE(request.query.contains("nickname"));
+}
+
+TEST_F(SettingsScreensTest, TheOwnNameIsShownOnOneLineAndAsNoneWhenNothingInItShows) {
+    Do(R"(set name "\"two\\nlines\\tand\\u0085more\"")");
+    EXPECT_EQ(TextOf("UIGameSetting/bg/txtName"), "two lines and more");
+    Tap("UIGameSetting/bg/btnChangeName");
+    EXPECT_EQ(TextOf("UIAvatar/BG/txtName"), "two lines and more");
+    Do(R"(set name "\"\\u200F \\u2066\"")");
+    EXPECT_EQ(TextOf("UIAvatar/BG/txtName"), "My Name");
 }
 
 TEST_F(SettingsScreensTest, AnAvatarToggleTakesItsNumberFromItsName) {

@@ -118,6 +118,7 @@ TEST_F(BackendTest, AnswersWithACodeWhatThePagesCodesCanSay) {
         {"/user.html?act=reg", with("pass", ""), -1},
         {"/server.html?act=login", with("mname", "bob"), -4},
         {"/nickname.html?act=setnickname", with("nickname", ""), -1},
+        {"/nickname.html?act=setnickname", with("nickname", "  \u200F\u2066"), -1},
         {"/nickname.html?act=setnickname", with("uname", "bob"), -2},
     };
     for (const auto& [page, form, code] : cases) {

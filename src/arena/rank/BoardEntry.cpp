@@ -1,12 +1,10 @@
 #include "arena/rank/BoardEntry.h"
 
-#include <algorithm>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
-#include "engine/core/Utf8.h"
 #include "server/protocol/WholeNumberAt.h"
 
 namespace tilewyrm::BoardEntry {
@@ -31,10 +29,7 @@ int SmallNumber(const Json& entry, const char* key) {
 std::optional<std::string> Name(const Json& entry) {
     const auto text = Text(entry, "pm_ext1");
     if (!text) return std::nullopt;
-    std::u32string name = DecodeUtf8(*text).substr(0, kLongestName);
-    std::ranges::replace_if(
-        name, [](char32_t character) { return character < U' '; }, U' ');
-    return EncodeUtf8(name);
+    return OneLineName(*text);
 }
 
 std::string AttributeText(const AttributeList& attributes) {

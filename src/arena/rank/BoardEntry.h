@@ -7,12 +7,12 @@
 
 #include "engine/core/JsonFwd.h"
 #include "framework/record/PlayerData.h"
+#include "framework/settings/PlayerName.h"
 
 /// Reads the entries of the game server's boards. Other players wrote them, so nothing about them is taken on trust.
 namespace tilewyrm::BoardEntry {
 
-/// Far more than any label shows; it only keeps an endless name away from the text layout.
-inline constexpr size_t kLongestName = 32;
+inline constexpr size_t kLongestName = kLongestShownName;
 
 /// A member that is a text or a whole number, as text. Nothing when it is missing or of another type.
 std::optional<std::string> Text(const Json& entry, const char* key);
@@ -23,7 +23,7 @@ int64_t Number(const Json& entry, const char* key);
 /// The same, and 0 also when it does not fit 32 bits.
 int SmallNumber(const Json& entry, const char* key);
 
-/// The player's name on one line, cut to `kLongestName` characters.
+/// The player's name on one line, cut to `kLongestName` grapheme clusters.
 std::optional<std::string> Name(const Json& entry);
 
 /// The form in which a dragon travels with an arena score: [3,1,10,1,1].

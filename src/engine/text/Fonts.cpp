@@ -3,12 +3,15 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Theme.h"
+#include "engine/text/Clusters.h"
 
 namespace tilewyrm {
 namespace {
@@ -43,6 +46,18 @@ void Shape(TTF_Font* face, const Shaping& shaping) {
     TTF_SetFontDirection(face, shaping.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
 }
 
+/// What the device's own fonts are asked for: a face that stands beside the theme's bold letters.
+constexpr char kDeviceFonts[] = "sans-serif:bold";
+
+/// The characters of a cluster that a font must have. The shaper hides the invisible ones that it lacks.
+std::u32string DrawnOf(std::u32string_view cluster) {
+    std::u32string drawn;
+    for (const char32_t character : cluster) {
+        if (!IsInvisible(character)) drawn += character;
+    }
+    return drawn;
+}
+
 }  // namespace
 
 FontFile::FontFile(const std::string& pattern) {
@@ -53,6 +68,11 @@ FontFile::FontFile(const std::string& pattern) {
     if (!match || StringOf(match, FC_FAMILY) != StringOf(wanted, FC_FAMILY)) {
         throw Error("the font \"{}\" is not installed", pattern);
     }
+    *this = FontFile(*match);
+}
+
+FontFile::FontFile(const _FcPattern& found) {
+    const Pattern match(FcPatternDuplicate(&found), FcPatternDestroy);
     path = StringOf(match, FC_FILE);
     faceIndex = IntegerOf(match, FC_INDEX);
     FcBool hasOutlines = FcTrue;
@@ -68,6 +88,10 @@ FontFile::FontFile(const std::string& pattern) {
 bool FontFile::MayHave(char32_t character) const {
     // Without a list, only the font can tell.
     return !characters || FcCharSetHasChar(characters.get(), character);
+}
+
+bool FontFile::MayHaveAll(std::u32string_view all) const {
+    return std::ranges::all_of(all, [this](char32_t character) { return MayHave(character); });
 }
 
 Font::Font(const FontFile& found)
@@ -86,6 +110,10 @@ bool Font::Has(char32_t character) const {
     return TTF_GlyphIsProvided32(reference.get(), character) != 0;
 }
 
+bool Font::HasAll(std::u32string_view characters) const {
+    return std::ranges::all_of(characters, [this](char32_t character) { return Has(character); });
+}
+
 float Font::Measure(const std::string& text, const Shaping& shaping) const {
     int width = 0;
     // Pictures need no shaping, and one may be drawn on another thread while its font measures a text.
@@ -97,6 +125,7 @@ float Font::Measure(const std::string& text, const Shaping& shaping) const {
 Font::Rendering Font::Render(const std::string& text, float pixelSize, Color color, int outline,
                              const Shaping& shaping) {
     if (pictorial) {
+        if (Measure(text) <= 0) return {};
         const Pixels size = glm::max(Vec2(Measure(text), kEmojiHeight) * pixelSize, 1.f);
         return {RenderPicture(text, size), {0, std::lround(kEmojiAscent * pixelSize)}};
     }
@@ -111,7 +140,8 @@ Font::Rendering Font::Render(const std::string& text, float pixelSize, Color col
 
     const uint32_t rgba = color.Packed();
     const SDL_Color ink{Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba)};
-    return {AdoptSurface(TTF_RenderUTF8_Blended(face, text.c_str(), ink)), {outline, TTF_FontAscent(face) - outline}};
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, text.c_str(), ink);
+    return {drawn ? AdoptSurface(drawn) : Surface(), {outline, TTF_FontAscent(face) - outline}};
 }
 
 Surface Font::RenderPicture(const std::string& text, Pixels size, const Rect& crop) const {
@@ -130,6 +160,7 @@ Fonts::Fonts()
 
 Fonts::~Fonts() {
     fonts.clear();
+    deviceFonts.clear();
     TTF_Quit();
 }
 
@@ -142,15 +173,66 @@ void Fonts::ListInstalled() {
     [[maybe_unused]] static const bool listed = FcInit();
 }
 
-Font* Fonts::For(char32_t character) {
+Font* Fonts::For(std::u32string_view cluster) {
+    const std::u32string drawn = DrawnOf(cluster);
+    if (drawn.empty()) return nullptr;
+    if (IsEmojiSequence(cluster)) {
+        if (Font* emoji = Covering(patterns.size() - 1, drawn)) return emoji;
+    }
+    // The shaper composes a letter and its marks where the font has the letter only in that form.
+    const std::u32string composed = drawn.size() > 1 ? Composed(drawn) : drawn;
     for (size_t i = 0; i < fonts.size(); ++i) {
-        if (fonts[i]) {
-            if (fonts[i]->Has(character)) return fonts[i].get();
-            continue;
+        if (Font* font = Covering(i, drawn)) return font;
+        if (composed != drawn) {
+            if (Font* font = Covering(i, composed)) return font;
         }
-        const FontFile* file = FileAt(i);
-        if (!file || !file->MayHave(character)) continue;
-        if (Font* font = At(i); font && font->Has(character)) return font;
+    }
+    if (std::ranges::all_of(missing, std::identity())) {
+        throw Error("none of the fonts that {} names is installed", Theme::kFile);
+    }
+    return OnDevice(drawn);
+}
+
+Font* Fonts::Covering(size_t index, std::u32string_view characters) {
+    if (!fonts[index]) {
+        const FontFile* file = FileAt(index);
+        if (!file || !file->MayHaveAll(characters)) return nullptr;
+    }
+    Font* font = At(index);
+    return font && font->HasAll(characters) ? font : nullptr;
+}
+
+Font* Fonts::OnDevice(std::u32string_view characters) {
+    if (!deviceFiles) {
+        deviceFiles.emplace();
+        ListInstalled();
+        const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(kDeviceFonts)), FcPatternDestroy);
+        FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+        FcResult ignored{};
+        const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> sorted(
+            FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &ignored), FcFontSetDestroy);
+        for (int i = 0; sorted && i < sorted->nfont; ++i) {
+            FontFile file(*sorted->fonts[i]);
+            // Pictures of one size are the emoji font's, which the theme names.
+            if (!file.pictorial && file.characters && !file.path.empty()) deviceFiles->push_back(std::move(file));
+        }
+        deviceFonts.resize(deviceFiles->size());
+    }
+    for (size_t i = 0; i < deviceFiles->size(); ++i) {
+        FontFile& file = (*deviceFiles)[i];
+        if (!file.MayHaveAll(characters)) continue;
+        if (!deviceFonts[i]) {
+            try {
+                deviceFonts[i] = std::make_unique<Font>(file);
+            } catch (const Error& error) {
+                // It is never asked again.
+                file.characters.reset(FcCharSetCreate());
+                Log::Error(error.what());
+                continue;
+            }
+        }
+        if (deviceFonts[i]->HasAll(characters)) return deviceFonts[i].get();
     }
     return nullptr;
 }

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -11,6 +13,7 @@
 
 struct _TTF_Font;
 struct _FcCharSet;
+struct _FcPattern;
 
 namespace tilewyrm {
 
@@ -18,9 +21,12 @@ namespace tilewyrm {
 struct FontFile {
     /// Looks up the face that a fontconfig pattern such as "Quicksand:bold" names; throws when it is not installed.
     explicit FontFile(const std::string& pattern);
+    /// A face that fontconfig listed.
+    explicit FontFile(const _FcPattern& found);
 
     /// From the system's list of fonts, which is cheaper to ask than the font itself.
     bool MayHave(char32_t character) const;
+    bool MayHaveAll(std::u32string_view characters) const;
 
     std::string path;
     int faceIndex = 0;
@@ -36,6 +42,7 @@ public:
     explicit Font(const FontFile& file);
 
     bool Has(char32_t character) const;
+    bool HasAll(std::u32string_view characters) const;
     /// Whether its glyphs are colour pictures of one size.
     bool IsPictorial() const { return pictorial; }
     /// Whether it looks thin beside bold letters.
@@ -43,6 +50,7 @@ public:
     /// The width of a text at size 1.
     float Measure(const std::string& text, const Shaping& shaping = {}) const;
 
+    /// A text that leaves no ink, such as one of invisible characters, gives no pixels.
     struct Rendering {
         Surface pixels;
         /// Where the text's baseline begins.
@@ -85,8 +93,9 @@ public:
     /// Has the system list its fonts, which is slow and needed once. Any thread may do that ahead of the first text.
     static void ListInstalled();
 
-    /// The best installed font that has the character, or null.
-    Font* For(char32_t character);
+    /// The first font that has every character of a cluster that is drawn, or null: for an emoji sequence the emoji
+    /// font, then the theme's fonts in order, then the best that the device has for it.
+    Font* For(std::u32string_view cluster);
     /// The last of the theme's fonts; throws when it is not installed.
     Font& Emoji();
 
@@ -98,11 +107,19 @@ private:
     const FontFile* FileAt(size_t index);
     /// Null when the font is not installed or cannot be opened.
     Font* At(size_t index);
+    /// The theme's font at `index` if it has all these characters.
+    Font* Covering(size_t index, std::u32string_view characters);
+    /// A font of the device's own that has all these characters, opened on first need.
+    Font* OnDevice(std::u32string_view characters);
 
     std::vector<std::string> patterns;
     std::vector<std::unique_ptr<FontFile>> files;
     std::vector<std::unique_ptr<Font>> fonts;
     std::vector<bool> missing;
+    /// The device's fonts, best first, listed when a character first needs one.
+    std::optional<std::vector<FontFile>> deviceFiles;
+    /// Beside each of those, once it is opened.
+    std::vector<std::unique_ptr<Font>> deviceFonts;
 };
 
 }  // namespace tilewyrm

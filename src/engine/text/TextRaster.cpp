@@ -28,6 +28,8 @@ public:
     void Stamp(const TextRun& run, float textSize, Color color, int outline, int drop) {
         const float pixelSize = textSize * std::min(scale.x, scale.y);
         const auto [pixels, origin] = run.font->Render(run.text, pixelSize, color, outline, run.GetShaping());
+        // A run that leaves no ink is skipped; the others are drawn all the same.
+        if (!pixels) return;
         const Pixels corner =
             Pixels(glm::round(Vec2(run.position.x - bounds.min.x, bounds.max.y - run.position.y) * scale)) - origin;
         const auto blit = [&, source = pixels.get()](int right, int down) {

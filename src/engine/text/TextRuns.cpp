@@ -1,9 +1,14 @@
 #include "engine/text/TextRuns.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "engine/core/Error.h"
 #include "engine/core/Utf8.h"
 #include "engine/layout/Theme.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Clusters.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Scripts.h"
 
@@ -17,15 +22,18 @@ constexpr std::u32string_view kClosingMarks = U"，。！？：；、）》」�
 constexpr std::u32string_view kColorTag = U"<color=";
 constexpr std::u32string_view kColorEndTag = U"</color>";
 
-/// Control characters, joiners, direction marks and variation selectors.
-bool IsInvisible(char32_t c) {
-    return (c < ' ' && c != '\n') || (c >= 0x7f && c < 0xa0) || c == 0x61c || (c >= 0x200b && c <= 0x200f) ||
-           (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || (c >= 0xfe00 && c <= 0xfe0f);
-}
-
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ' || kClosingMarks.find(after) != std::u32string_view::npos) return false;
     return before == ' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+}
+
+/// The text up to `kMaxBytes`, less the last cluster, which the cut may have split, unless it is the only one.
+std::u32string Bounded(std::string_view text) {
+    if (text.size() <= kMaxBytes) return DecodeUtf8(text);
+    std::u32string characters = DecodeUtf8(text.substr(0, kMaxBytes));
+    const std::vector<size_t> boundaries = ClusterBoundaries(characters);
+    if (boundaries.size() > 2) characters.resize(boundaries[boundaries.size() - 2]);
+    return characters;
 }
 
 /// Takes a colour tag off the front of the text, if one stands there.
@@ -93,25 +101,48 @@ SplitText SplitIntoRuns(std::string_view text, bool tags, RunLength length) {
     SplitText split;
     auto& runs = split.runs;
     auto& fonts = Fonts::Instance();
-    const Tinted tinted = TakeTags(DecodeUtf8(text.substr(0, kMaxBytes)), tags);
+    const Tinted tinted = TakeTags(Bounded(text), tags);
+    const std::u32string_view characters = tinted.characters;
     // Direction marks count here, though they are not drawn.
-    const std::vector<Placement> placements = PlacementsOf(tinted.characters);
+    const std::vector<Placement> placements = PlacementsOf(characters);
+    const std::vector<size_t> boundaries = ClusterBoundaries(characters);
     char32_t previous = '\n';
+    bool glued = false;
 
-    for (size_t i = 0; i < tinted.characters.size(); ++i) {
-        char32_t character = tinted.characters[i];
-        if (IsInvisible(character)) continue;
-        const std::optional<Color>& color = tinted.colors[i];
-        const Placement& placement = placements[i];
+    for (size_t k = 0; k + 1 < boundaries.size(); ++k) {
+        const size_t start = boundaries[k];
+        std::u32string_view cluster = characters.substr(start, boundaries[k + 1] - start);
+        const bool isLineBreak = cluster.find('\n') != std::u32string_view::npos;
+        if (isLineBreak) cluster = U"\n";
+        // A cluster of nothing but invisible characters is left out; one that is part of a letter stays with it,
+        // for the shaper.
+        const auto visible = std::ranges::find_if_not(cluster, IsInvisible);
+        if (!isLineBreak && visible == cluster.end()) {
+            glued = glued || std::ranges::any_of(cluster, GluesItsNeighbours);
+            continue;
+        }
+        const char32_t character = isLineBreak ? '\n' : *visible;
+        const size_t first = isLineBreak ? start + cluster.size() - 1 : start + (visible - cluster.begin());
+        const std::optional<Color>& color = tinted.colors[first];
+        const Placement& placement = placements[first];
 
-        Font* font = fonts.For(character == '\n' ? ' ' : character);
+        Font* font = fonts.For(isLineBreak ? U" " : cluster);
+        std::u32string partly;
         if (!font) {
             split.lacksGlyph = true;
-            character = '?';
-            font = fonts.For(character);
+            // No font has all of it, so its first letter is drawn with what of the rest that letter's font has.
+            font = fonts.For({&character, 1});
+            if (font) {
+                std::ranges::copy_if(cluster, std::back_inserter(partly),
+                                     [&](char32_t c) { return IsInvisible(c) || font->Has(c); });
+                cluster = partly;
+            } else {
+                cluster = U"?";
+                font = fonts.For(cluster);
+            }
             if (!font) throw Error("none of the fonts that {} names is installed", Theme::kFile);
         }
-        const bool mayStartLine = MayBreakBetween(previous, character);
+        const bool mayStartLine = !std::exchange(glued, false) && MayBreakBetween(previous, character);
         const bool continuesRun = length == RunLength::Words && previous > ' ' && character > ' ' && !mayStartLine &&
                                   runs.back().font == font && runs.back().color == color &&
                                   runs.back().level == placement.level && runs.back().script == placement.script;
@@ -123,10 +154,12 @@ SplitText SplitIntoRuns(std::string_view text, bool tags, RunLength length) {
                             .paragraphLevel = placement.paragraphLevel,
                             .mayStartLine = mayStartLine});
         }
-        runs.back().text += EncodeUtf8({&character, 1});
+        runs.back().text += EncodeUtf8(cluster);
         previous = character;
     }
     for (TextRun& run : runs) run.width = run.IsLineBreak() ? 0 : run.font->Measure(run.text, run.GetShaping());
+    // A run that takes no room draws nothing either.
+    std::erase_if(runs, [](const TextRun& run) { return run.width <= 0 && !run.IsLineBreak(); });
     return split;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/layout/Props.h"
+#include "engine/text/Clusters.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -20,8 +21,9 @@ constexpr double kBlinkSeconds = 1.1;
 
 void InputField::SetText(std::string_view value) {
     std::u32string characters = DecodeUtf8(value);
-    std::erase_if(characters, [&](char32_t c) { return c < ' ' && !(multiline && c == '\n'); });
-    text = EncodeUtf8(characters.substr(0, limit));
+    std::erase_if(characters, [&](char32_t c) { return IsControl(c) && !(multiline && c == '\n'); });
+    // The limit counts what a reader sees as one character, so a letter keeps its marks and an emoji its parts.
+    text = FirstClusters(EncodeUtf8(characters), limit);
     composition.clear();
     Show();
 }
@@ -84,8 +86,7 @@ void InputField::OnDestroy() {
 
 void InputField::HandleKey(const std::string& key) {
     if (key == "backspace") {
-        const std::u32string characters = DecodeUtf8(text);
-        if (!characters.empty()) SetText(EncodeUtf8(characters.substr(0, characters.size() - 1)));
+        if (!text.empty()) SetText(WithoutLastCluster(text));
     } else if (key == "return" && multiline) {
         SetText(text + "\n");
     } else if (key == "return" || key == "escape") {
@@ -103,7 +104,7 @@ void InputField::LateUpdate() {
 
 void InputField::Show() {
     const std::string typed = text + composition;
-    label->SetText(password ? EncodeUtf8(std::u32string(DecodeUtf8(typed).size(), U'•')) : typed);
+    label->SetText(password ? EncodeUtf8(std::u32string(ClusterCount(typed), U'•')) : typed);
     if (placeholder) placeholder->SetActive(label->GetText().empty());
 }
 

@@ -6,11 +6,12 @@ namespace tilewyrm {
 
 class Text;
 
-/// A box that the player types into after tapping it. Typing adds at the end and erases from there.
+/// A box that the player types into after tapping it. Typing adds at the end and erases from there, a cluster at a
+/// time.
 class InputField final : public Component, public PointerListener {
 public:
     const std::string& GetText() const { return text; }
-    /// Cut to the field's limit, and without line breaks unless it is multi-line.
+    /// Cut to the field's limit of grapheme clusters, and without line breaks unless it is multi-line.
     void SetText(std::string_view value);
     void OnEndEdit(std::function<void(const std::string&)> handler) { ended.Connect(std::move(handler)); }
 

@@ -8,6 +8,7 @@
 #include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
 #include "framework/settings/Avatars.h"
+#include "framework/settings/PlayerName.h"
 #include "server/Network.h"
 
 namespace tilewyrm {
@@ -43,7 +44,7 @@ void UIAvatar::UIInit() {
 
 void UIAvatar::Refresh() {
     imgHead->SetSprite(AvatarSprite(Player().icon));
-    txtName->SetText(Player().name.empty() ? kUnnamed : Player().name);
+    txtName->SetText(IsEmptyName(Player().name) ? kUnnamed : OneLineName(Player().name));
 }
 
 void UIAvatar::Pick(int index) {
@@ -55,7 +56,8 @@ void UIAvatar::Pick(int index) {
 
 void UIAvatar::Confirm() {
     const std::string name = inputName->GetText();
-    if (name.empty()) {
+    // A name that shows nothing is no name, and is refused as an empty field is.
+    if (IsEmptyName(name)) {
         GameManager::instance().SavaData();
         DoCloseUI();
         return;

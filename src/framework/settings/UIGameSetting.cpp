@@ -10,6 +10,7 @@
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
 #include "framework/settings/Avatars.h"
+#include "framework/settings/PlayerName.h"
 #include "framework/text/LanguageType.h"
 #include "framework/util/SDKCustomEventName.h"
 #include "framework/util/Utility.h"
@@ -64,7 +65,7 @@ void UIGameSetting::Refresh() {
     UpdateDropDownItem();
     txtTitle->SetText(Utility::GetLanguage(TextId::kSetting));
     txtFeedback->SetText(Utility::GetLanguage(IsInLevel() ? TextId::kQuit : TextId::kFeedback));
-    txtName->SetText(Player().name);
+    txtName->SetText(OneLineName(Player().name));
     imgHead->SetSprite(AvatarSprite(Player().icon));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/codec/Digest.h"
+#include "framework/settings/PlayerName.h"
 #include "server/protocol/AccountCode.h"
 #include "standin/backend/pages/Pages.h"
 
@@ -99,7 +100,7 @@ Json EnterServer(Visit& visit) {
 
 Json SetNickname(Visit& visit) {
     const std::string& nickname = visit.parameters.Text("nickname");
-    if (nickname.empty()) return Code(kNicknameRefused);
+    if (IsEmptyName(nickname)) return Code(kNicknameRefused);
     const auto player = FindPlayer(visit, visit.parameters.Text("uname"));
     if (!player) return Code(kNicknameUnknownPlayer);
     const int renamed = visit.store.Run("UPDATE OR IGNORE players SET nickname = ? WHERE id = ?", nickname, *player);
