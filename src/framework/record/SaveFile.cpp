@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Cbor.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Record.h"
 #include "framework/record/DataManager.h"
@@ -42,6 +43,19 @@ void SetAside(const fs::path& file) {
     }
 }
 
+/// How the local save stands in this run.
+struct SaveState {
+    bool due = false;
+    /// Whether the player has last been told that the save cannot be written.
+    bool toldDue = false;
+    /// Why the last write failed, as logged.
+    std::string failure;
+};
+
+SaveState& State() {
+    return Engine::Service<SaveState>();
+}
+
 }  // namespace
 
 std::string EncodeSave(const PlayerData& record) {
@@ -69,8 +83,35 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
     }
 }
 
-void SaveLocally() {
-    Utility::UniversalSaveDataByBF(InformationManager::SavePath(), Player());
+bool SaveLocally() {
+    SaveState& state = State();
+    std::string failure;
+    if (Utility::SavaDataByBF(InformationManager::SavePath() + Utility::txtSuffix, Player(), &failure)) {
+        if (state.due) Log::Info("the local save is written again");
+        state.due = false;
+        state.failure.clear();
+        return true;
+    }
+    // The same cause at every try says nothing new.
+    if (failure != state.failure) Log::Error(failure);
+    state.due = true;
+    state.failure = std::move(failure);
+    return false;
+}
+
+bool LocalSaveIsDue() {
+    return State().due;
+}
+
+bool SaveIfDue() {
+    return !State().due || SaveLocally();
+}
+
+SaveNotice TakeSaveNotice() {
+    SaveState& state = State();
+    if (state.due == state.toldDue) return SaveNotice::None;
+    state.toldDue = state.due;
+    return state.due ? SaveNotice::CannotSave : SaveNotice::SavedAgain;
 }
 
 bool LoadOrCreateSave() {
