@@ -50,7 +50,9 @@ TEST(SaveFormat, SavesOfAnEarlierOrALaterGameAreRead) {
     PlayerData paid = kVeteran;
     paid.rankRewardPaidWeek = 1'799'625'600;
     paid.keptGrants = {{.id = "pay:638", .reward = {.coins = 180, .undoProps = 2}},
-                       {.id = "week:1799625600", .reward = {.coins = 1000, .unlimitedHours = 6}}};
+                       {.id = "week:1799625600",
+                        .reward = {.coins = 1000, .unlimitedHours = 6},
+                        .unlimitedEnd = kVeteran.endfreeTime}};
     paid.heldGrantIds = {"pay:637", "pay:638", "week:1799625600"};
     ASSERT_EQ(DecodeSave(EncodeSave(paid)), paid);
     const Json sound{{"type", "PlayerData"}, {"fields", ToJson(paid)}};
@@ -74,6 +76,11 @@ TEST(SaveFormat, SavesOfAnEarlierOrALaterGameAreRead) {
         }
         EXPECT_EQ(DecodeSave(Sealed(changed)), expected) << change;
     }
+
+    // Kept grants that do not yet keep their unlimited lives' end, which then end with the record's.
+    Json earlier = sound;
+    for (Json& grant : earlier["fields"]["keptGrants"]) grant.erase("unlimitedEnd");
+    EXPECT_EQ(DecodeSave(Sealed(earlier)), paid);
 }
 
 class SaveFileTest : public EngineTest {
