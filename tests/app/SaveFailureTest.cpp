@@ -11,6 +11,7 @@
 #include "support/HardshipTest.h"
 #include "support/LevelPlayer.h"
 #include "support/SmallDisk.h"
+#include "support/Soak.h"
 
 namespace tilewyrm {
 namespace {
@@ -224,6 +225,59 @@ TEST_P(SaveFailureTable, NothingIsLostOnceThereIsRoomAndThePlayerHearsOfEachTurn
         Quit();
     }
     EXPECT_THAT(TakeErrorsButTheDisks(), testing::IsEmpty());
+}
+
+// A seeded walk over the disk's faults, with earnings saved in both ways, time passing, kills and quits. After every
+// step: a save that is not due holds the record, and a disk that has had room for a retry's while holds it too.
+TEST_F(SaveFailureTest, AWalkOverTheDisksFaultsNeitherReportsNorLosesASave) {
+    constexpr Fault kFaults[] = {Fault::None, Fault::Full, Fault::ReadOnly, Fault::PinnedSave};
+    RandomSource random(23);
+    Launch();
+    Wait(1);
+    int told = 0, toldAgain = 0, ends = 0;
+    double sinceHealed = 0;
+    for (int step = 0; step < Soak(60, 1000) && !HasFailure(); ++step) {
+        const int kind = random.Range(0, 10);
+        SCOPED_TRACE(fmt::format("step {}: {} on a disk with {}", step, kind, NameOf(disk.Current())));
+        if (kind < 2) {
+            disk.Set(kFaults[random.Range(0, 4)]);
+            sinceHealed = 0;
+        } else if (kind < 5) {
+            Player().coin += random.Range(1, 50);
+            kind < 4 ? Save() : static_cast<void>(SaveLocally());
+        } else if (kind < 8) {
+            const double seconds = random.Range(0.5f, 5.f);
+            Wait(seconds);
+            sinceHealed += seconds;
+        } else {
+            const int64_t saved = SavedOrNone().coin;
+            const bool orderly = kind == 8;
+            const int64_t inPlay = Player().coin;
+            const bool writable = disk.Current() == Fault::None;
+            orderly ? Quit() : Kill();
+            ++ends;
+            // The game starts only where it can make a file.
+            if (disk.Current() == Fault::ReadOnly) disk.Set(Fault::None);
+            Launch();
+            Wait(1);
+            EXPECT_EQ(Player().coin, orderly && writable ? inPlay : saved) << "after the end";
+        }
+        told += Toasted(TextId::kCannotSave);
+        toldAgain += Toasted(TextId::kSavedAgain);
+        if (!LocalSaveIsDue()) {
+            EXPECT_EQ(SavedOrNone().coin, Player().coin) << "reported saved";
+        }
+        if (disk.Current() == Fault::None && sinceHealed >= kRetrySeconds) {
+            EXPECT_FALSE(LocalSaveIsDue()) << "once there is room";
+            EXPECT_EQ(SavedOrNone().coin, Player().coin) << "once there is room";
+        }
+    }
+    disk.Set(Fault::None);
+    Wait(kRetrySeconds);
+    EXPECT_EQ(Saved().coin, Player().coin);
+    EXPECT_THAT(TakeErrorsButTheDisks(), testing::IsEmpty());
+    fmt::print("games ended: {}; steps with the failure told: {}, with the save told again: {}\n", ends, told,
+               toldAgain);
 }
 
 std::vector<Case> AllCases() {
