@@ -86,7 +86,8 @@ T FromJsonAt(const Json& json, MissingFields missing, std::span<const char* cons
         if (!json.is_object()) throw Error("expected an object");
         T record{};
         ForEachField(record, [&]<class Field>(const char* name, Field& field) {
-            const std::string fieldPath = path.empty() ? std::string(name) : path + "." + name;
+            // Paths are needed only to name later fields.
+            const std::string fieldPath = laterFields.empty() ? std::string() : path.empty() ? name : path + "." + name;
             const auto member = json.find(name);
             try {
                 if (member != json.end()) {
