@@ -12,6 +12,9 @@ constexpr int kLevel = 8;
 constexpr int64_t kCoins = 100;
 constexpr int64_t kBundleCoins = 180;
 constexpr int64_t kFirstPlacePrize = 1000;
+constexpr int kFirstPrizeHours = 6;
+/// Seconds of unlimited lives that the game time of a start may take.
+constexpr double kSlack = 60;
 /// More answers than any of these scenes asks for.
 constexpr size_t kMany = 200;
 constexpr char kBundle[] = "\"UIShop/BG/Scroll View/Viewport/Content/bgNewBiePack/btnNewBiePack\"";
@@ -225,6 +228,48 @@ TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
             ComeBack();
             ClaimWhatIsOffered();
             EXPECT_EQ(Player().coin, aheadHere ? kCoins + kFirstPlacePrize : there);
+        }
+    }
+    TakeOtherErrors();
+}
+
+// A prize of six hours of unlimited lives is claimed while uploads fail. The older cloud copy wins each later login and
+// is given the prize again: its coins whole, its unlimited lives only up to their own end.
+TEST_F(KeptGrantsTest, AKeptGrantsUnlimitedLivesRunOnlyToTheirOwnEnd) {
+    const struct {
+        const char* name;
+        std::vector<int64_t> hoursLater;
+    } cases[] = {{"partly spent, one login", {4}},
+                 {"partly spent, two logins", {4, 0}},
+                 {"wholly spent, one login", {7}},
+                 {"partly, then wholly spent", {4, 2}}};
+    for (const auto& [name, hoursLater] : cases) {
+        SCOPED_TRACE(name);
+        Quit();
+        server.script.clear();
+        PutSaveFiles(kNoFiles);
+        LaunchStaged();
+        AwaitLogin();
+        Do("set isFinishGuide true");
+        Do(fmt::format("set curLevel {}", kLevel));
+        Do(fmt::format("set coin {}", kCoins));
+        OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
+        Save();
+        Wait(1);
+        FailUploads(StagedServer::kBroken);
+        ComeBack(kWeek);
+        ASSERT_TRUE(ClaimWhatIsOffered());
+        Wait(1);
+        const double end = Player().endfreeTime;
+        ASSERT_NEAR(end - static_cast<double>(GameManager::instance().ServerNow()), kFirstPrizeHours * kHour, 60);
+
+        for (const int64_t hours : hoursLater) {
+            // Half an hour more each time, so that two logins are never at one moment.
+            ComeBack(hours * kHour + kHour / 2);
+            const double left = std::max(0.0, end - static_cast<double>(GameManager::instance().ServerNow()));
+            EXPECT_NEAR(Player().freeTime, left, kSlack) << hours << " hours later";
+            EXPECT_LE(Player().endfreeTime, end) << hours << " hours later";
+            EXPECT_EQ(Player().coin, kCoins + kFirstPlacePrize);
         }
     }
     TakeOtherErrors();

@@ -34,7 +34,7 @@ TEST_F(LanguageTest, EveryTextIsTranslatedWithItsPlaceholder) {
             EXPECT_EQ(text.find("$a") != std::string::npos, id == 38 || id == 136) << id;
         }
     }
-    EXPECT_EQ(id, 137);
+    EXPECT_EQ(id, 139);
 }
 
 TEST_F(LanguageTest, EveryLanguageButChineseReadsEnglish) {

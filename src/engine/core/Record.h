@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -65,18 +67,32 @@ T NumberFromJson(const Json& json) {
     throw Error("the number is out of range");
 }
 
-/// Reads a whole value or none: a wrong type or range anywhere throws an Error that names the field.
+namespace detail {
+
+/// Whether `path` names one of `laterFields`.
+inline bool IsLaterField(std::string_view path, std::span<const char* const> laterFields) {
+    for (const char* name : laterFields) {
+        if (path == name) return true;
+    }
+    return false;
+}
+
+/// FromJson, at `path`: the names of the fields on the way from the top record, joined by dots. A list's items and an
+/// optional's value stand at the path of the list or the optional.
 template <class T>
-T FromJson(const Json& json, MissingFields missing = MissingFields::KeepDefault) {
+T FromJsonAt(const Json& json, MissingFields missing, std::span<const char* const> laterFields,
+             const std::string& path) {
     if constexpr (Record<T>) {
         if (!json.is_object()) throw Error("expected an object");
         T record{};
         ForEachField(record, [&]<class Field>(const char* name, Field& field) {
+            // Paths are needed only to name later fields.
+            const std::string fieldPath = laterFields.empty() ? std::string() : path.empty() ? name : path + "." + name;
             const auto member = json.find(name);
             try {
                 if (member != json.end()) {
-                    field = FromJson<Field>(*member, missing);
-                } else if (missing == MissingFields::Reject) {
+                    field = FromJsonAt<Field>(*member, missing, laterFields, fieldPath);
+                } else if (missing == MissingFields::Reject && !IsLaterField(fieldPath, laterFields)) {
                     throw Error("missing");
                 }
             } catch (const Error& error) {
@@ -97,26 +113,30 @@ T FromJson(const Json& json, MissingFields missing = MissingFields::KeepDefault)
     } else if constexpr (std::is_arithmetic_v<T>) {
         return NumberFromJson<T>(json);
     } else if constexpr (requires(T optional) { optional.has_value(); }) {
-        return json.is_null() ? T() : T(FromJson<typename T::value_type>(json, missing));
+        return json.is_null() ? T() : T(FromJsonAt<typename T::value_type>(json, missing, laterFields, path));
     } else {
         if (!json.is_array()) throw Error("expected a list");
         T items;
-        for (const auto& item : json) items.push_back(FromJson<typename T::value_type>(item, missing));
+        for (const auto& item : json)
+            items.push_back(FromJsonAt<typename T::value_type>(item, missing, laterFields, path));
         return items;
     }
 }
 
-/// Reads a stored record, which must hold every field but those in `laterFields`: fields that the record gained after
-/// copies of it were first stored, which such a copy lacks and which then take their defaults.
+}  // namespace detail
+
+/// Reads a whole value or none: a wrong type or range anywhere throws an Error that names the field.
+template <class T>
+T FromJson(const Json& json, MissingFields missing = MissingFields::KeepDefault) {
+    return detail::FromJsonAt<T>(json, missing, {}, "");
+}
+
+/// Reads a stored record, which must hold every field but those in `laterFields`: fields that the record, or a record
+/// within it, gained after copies were first stored, which such a copy lacks and which then take their defaults. A
+/// field within is named by its path from the top, as "keptGrants.unlimitedEnd" names that field of every kept grant.
 template <Record T>
-T FromStoredJson(Json json, std::span<const char* const> laterFields) {
-    if (json.is_object()) {
-        const Json defaults = ToJson(T{});
-        for (const char* name : laterFields) {
-            if (!json.contains(name)) json[name] = defaults[name];
-        }
-    }
-    return FromJson<T>(json, MissingFields::Reject);
+T FromStoredJson(const Json& json, std::span<const char* const> laterFields) {
+    return detail::FromJsonAt<T>(json, MissingFields::Reject, laterFields, "");
 }
 
 }  // namespace tilewyrm

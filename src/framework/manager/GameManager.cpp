@@ -10,6 +10,7 @@
 #include "framework/rules/CloudMerge.h"
 #include "framework/rules/KeptGrants.h"
 #include "framework/text/GetSystemLanguageWrapper.h"
+#include "framework/text/TextId.h"
 #include "framework/util/Utility.h"
 #include "sdk/OrbenoApp.h"
 #include "server/Network.h"
@@ -20,6 +21,17 @@ namespace {
 constexpr char kPersistentNode[] = "GameManager";
 /// Seconds between two questions whether the network is up.
 constexpr float kReachabilityPoll = 1;
+/// Seconds between two writes of a local save that is due, as the disk may have room again.
+constexpr float kSaveRetry = 3;
+
+/// Tells the player, in the game's toasts, when the local save cannot be written and when it can again.
+void TellHowTheSaveStands() {
+    switch (TakeSaveNotice()) {
+        case SaveNotice::CannotSave: Toast(TextId::kCannotSave); break;
+        case SaveNotice::SavedAgain: Toast(TextId::kSavedAgain); break;
+        case SaveNotice::None: break;
+    }
+}
 
 struct Statics {
     Ref<GameManager> instance;
@@ -82,10 +94,15 @@ void GameManager::Start() {
     InitSDK();
     // The answer is not acted on: a screen that needs the network finds out from its own request.
     InvokeRepeating(kReachabilityPoll, kReachabilityPoll, [] { Utility::IsConnectNetWork(); });
+    InvokeRepeating(kSaveRetry, kSaveRetry, [] {
+        SaveIfDue();
+        TellHowTheSaveStands();
+    });
 }
 
 void GameManager::SavaData() {
     SaveLocally();
+    TellHowTheSaveStands();
     if (user_NetWorkPlayData) GameUpLoadInfo();
 }
 

@@ -13,10 +13,13 @@ struct KeptGrant {
     /// The pay order's number or the prize's week, as `PaymentGrantId` and `PrizeGrantId` write them.
     std::string id;
     Reward reward;
+    /// The server time (Unix seconds) at which the unlimited lives that the player had from this grant on end; 0 for a
+    /// grant without them. Given again, they run only to this end.
+    double unlimitedEnd = 0;
 
     bool operator==(const KeptGrant&) const = default;
 };
 
-BOOST_DESCRIBE_STRUCT(KeptGrant, (), (id, reward))
+BOOST_DESCRIBE_STRUCT(KeptGrant, (), (id, reward, unlimitedEnd))
 
 }  // namespace tilewyrm

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Cbor.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Record.h"
 #include "framework/record/DataManager.h"
@@ -18,9 +19,9 @@ namespace {
 
 constexpr char kTypeName[] = "PlayerData";
 constexpr size_t kChecksumSize = 4;
-/// Fields that the record gained after saves were first written. A save without them is whole and takes their
-/// defaults; every other field must be there.
-constexpr std::array kLaterFields = {"rankRewardPaidWeek", "keptGrants", "heldGrantIds"};
+/// Fields that the record, or a record within it, gained after saves were first written. A save without them is whole
+/// and takes their defaults; every other field must be there.
+constexpr std::array kLaterFields = {"rankRewardPaidWeek", "keptGrants", "heldGrantIds", "keptGrants.unlimitedEnd"};
 
 std::string Checksum(std::string_view bytes) {
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
@@ -42,6 +43,19 @@ void SetAside(const fs::path& file) {
     }
 }
 
+/// How the local save stands in this run.
+struct SaveState {
+    bool due = false;
+    /// Whether the player has last been told that the save cannot be written.
+    bool toldDue = false;
+    /// Why the last write failed, as logged.
+    std::string failure;
+};
+
+SaveState& State() {
+    return Engine::Service<SaveState>();
+}
+
 }  // namespace
 
 std::string EncodeSave(const PlayerData& record) {
@@ -59,6 +73,10 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
     try {
         auto record = FromStoredJson<PlayerData>((*save)["fields"], kLaterFields);
         if (record.AttributesNums.size() != kAttributeCount) return std::nullopt;
+        // A game that kept no end for a grant's unlimited lives gave them again in full; they end with the record's.
+        for (KeptGrant& grant : record.keptGrants) {
+            if (grant.reward.unlimitedHours > 0 && grant.unlimitedEnd == 0) grant.unlimitedEnd = record.endfreeTime;
+        }
         if (!IsWithinBounds(record)) {
             Log::Warning("the save holds counts beyond what play makes, and they are held to the bounds");
             HoldWithinBounds(record);
@@ -69,8 +87,35 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
     }
 }
 
-void SaveLocally() {
-    Utility::UniversalSaveDataByBF(InformationManager::SavePath(), Player());
+bool SaveLocally() {
+    SaveState& state = State();
+    std::string failure;
+    if (Utility::SavaDataByBF(InformationManager::SavePath() + Utility::txtSuffix, Player(), &failure)) {
+        if (state.due) Log::Info("the local save is written again");
+        state.due = false;
+        state.failure.clear();
+        return true;
+    }
+    // The same cause at every try says nothing new.
+    if (failure != state.failure) Log::Error(failure);
+    state.due = true;
+    state.failure = std::move(failure);
+    return false;
+}
+
+bool LocalSaveIsDue() {
+    return State().due;
+}
+
+bool SaveIfDue() {
+    return !State().due || SaveLocally();
+}
+
+SaveNotice TakeSaveNotice() {
+    SaveState& state = State();
+    if (state.due == state.toldDue) return SaveNotice::None;
+    state.toldDue = state.due;
+    return state.due ? SaveNotice::CannotSave : SaveNotice::SavedAgain;
 }
 
 bool LoadOrCreateSave() {

@@ -29,6 +29,20 @@ bool IsPrizeOfAnEarlierWeek(const KeptGrant& grant, const NetWorkPlayData& copy)
     return week && *week < copy.user_WeekEndTime;
 }
 
+/// Lengthens the record's unlimited lives to `end`, by the rule of `GrantReward` for what is left of them. An end that
+/// has passed, or that the record's own unlimited lives reach, adds nothing.
+void GiveUnlimitedLivesUntil(PlayerData& record, double end, int64_t now) {
+    const auto until = static_cast<float>(end - static_cast<double>(now));
+    if (until <= 0) return;
+    float left = record.freeTime;
+    if (record.endfreeTime > 0) {
+        left = std::max(0.f, std::min(left, static_cast<float>(record.endfreeTime - static_cast<double>(now))));
+    }
+    if (left >= until) return;
+    record.freeTime = until;
+    record.endfreeTime = end;
+}
+
 }  // namespace
 
 std::string PaymentGrantId(std::string_view orderNumber) {
@@ -53,7 +67,8 @@ bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& rewar
     GrantReward(record, reward, now);
     // Beyond the limit the oldest counts as delivered: only a copy older than all the others would lack it.
     if (record.keptGrants.size() == kHeldGrantIds) record.keptGrants.erase(record.keptGrants.begin());
-    record.keptGrants.push_back({.id = id, .reward = reward});
+    const double unlimitedEnd = reward.unlimitedHours > 0 ? record.endfreeTime : 0;
+    record.keptGrants.push_back({.id = id, .reward = reward, .unlimitedEnd = unlimitedEnd});
     Hold(record, id);
     return true;
 }
@@ -78,7 +93,10 @@ void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now) {
     record.heldGrantIds.assign(theirs.end() - static_cast<ptrdiff_t>(std::min(theirs.size(), kHeldGrantIds)),
                                theirs.end());
     for (const KeptGrant& grant : record.keptGrants) {
-        GrantReward(record, grant.reward, now);
+        Reward rest = grant.reward;
+        rest.unlimitedHours = 0;
+        GrantReward(record, rest, now);
+        GiveUnlimitedLivesUntil(record, grant.unlimitedEnd, now);
         Hold(record, grant.id);
         if (copy.IsRewardRankPk > 0 && grant.id == PrizeGrantId(copy.user_WeekEndTime)) {
             copy.IsRewardRankPk = 0;

@@ -14,6 +14,8 @@
 // - The ids travel with the progress (the record's `heldGrantIds`, the copy's likewise), so that a copy can tell what
 //   it holds even when the acknowledgement was lost, or when another device carried it on.
 // - A copy that wins the merge is given each kept grant that it does not hold, once; its id then goes with it.
+// - A grant keeps the end of the unlimited lives that the player had from it on. Given again, its unlimited lives run
+//   only to that end, and once that has passed they add nothing; its coins, props and the rest are given whole.
 // - An id that the progress holds already is never given again: one order, one week, one payment.
 // - A prize is not given to a copy from a later week than its own: that copy has asked the same rank on another device.
 //   When the record stands instead, such a copy's pending rank is that prize's, unless the copy has claimed one since.
@@ -31,8 +33,8 @@ std::string PrizeGrantId(int64_t weekEnd);
 /// The week that a prize's id names; nothing for any other id.
 std::optional<int64_t> PrizeWeekOf(std::string_view id);
 
-/// Gives the reward and keeps it under `id`, timing unlimited lives from `now` as `GrantReward` does. False, giving
-/// nothing, when the progress holds that id already.
+/// Gives the reward and keeps it under `id`, timing unlimited lives from `now` as `GrantReward` does, with the end
+/// that they reach. False, giving nothing, when the progress holds that id already.
 bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& reward, int64_t now);
 
 /// Forgets the kept grants that a stored copy holds. True when there were any.
@@ -43,7 +45,8 @@ bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& store
 bool PendsAKeptPrize(const PlayerData& record, const NetWorkPlayData& copy);
 
 /// After the record has taken a copy's progress: takes the copy's ids, and gives the kept grants that the copy lacks.
-/// A prize given so settles the copy's pending rank for that week. Unlimited lives given again run from `now`.
+/// A prize given so settles the copy's pending rank for that week. Unlimited lives given again run from `now` only to
+/// the grant's own end.
 void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now);
 
 }  // namespace tilewyrm

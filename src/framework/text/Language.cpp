@@ -155,6 +155,9 @@ constexpr Words kWords[] = {
     {135, "竞技场", "競技場", "Arena"},
     {136, "第$a关解锁", "第$a關解鎖", "Unlock at Lv.$a"},
     {137, "体力已满", "體力已滿", "Maximum Energy"},
+    {138, "设备空间不足，进度暂时无法保存", "裝置空間不足，進度暫時無法儲存",
+     "Progress cannot be saved until the device has room"},
+    {139, "进度已保存", "進度已儲存", "Progress is saved again"},
 };
 
 constexpr std::array kFurtherColumns{&Class_Language::VN, &Class_Language::ID, &Class_Language::TH,

@@ -126,5 +126,7 @@ inline constexpr int kNo = 134;
 inline constexpr int kArena = 135;
 inline constexpr int kUnlockAtLevel = 136;  // takes a number
 inline constexpr int kMaximumEnergy = 137;
+inline constexpr int kCannotSave = 138;
+inline constexpr int kSavedAgain = 139;
 
 }  // namespace tilewyrm::TextId

@@ -68,8 +68,9 @@ public:
     static bool UniversalSaveDataByBF(const std::string& path, const PlayerData& record);
     /// Reads `path` + `txtSuffix` and renews the backup from it, or else reads the backup, `path` + `bakSuffix`.
     static std::optional<PlayerData> UniversalLoadDataByBF(const std::string& path);
-    /// Writes one file. A failure leaves the old file whole, logs an error and gives false.
-    static bool SavaDataByBF(const std::string& fullPath, const PlayerData& record);
+    /// Writes one file. A failure leaves the old file whole, logs an error, or puts it in `failure` when that is given,
+    /// and gives false.
+    static bool SavaDataByBF(const std::string& fullPath, const PlayerData& record, std::string* failure = nullptr);
     static std::optional<PlayerData> LoadDataByBF(const std::string& fullPath);
     /// Frees disk space by deleting the data folder's cache folder "adc3".
     static void DeleteAdc3();

@@ -10,7 +10,7 @@ namespace tilewyrm {
 
 namespace fs = std::filesystem;
 
-bool Utility::SavaDataByBF(const std::string& fullPath, const PlayerData& record) {
+bool Utility::SavaDataByBF(const std::string& fullPath, const PlayerData& record, std::string* failure) {
     const std::string bytes = EncodeSave(record);
     try {
         try {
@@ -21,7 +21,11 @@ bool Utility::SavaDataByBF(const std::string& fullPath, const PlayerData& record
         }
         return true;
     } catch (const std::runtime_error& error) {
-        Log::Error(error.what());
+        if (failure) {
+            *failure = error.what();
+        } else {
+            Log::Error(error.what());
+        }
         return false;
     }
 }
