@@ -23,6 +23,7 @@
 #include "framework/rules/KeptGrants.h"
 #include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
+#include "framework/util/Durations.h"
 #include "levels/rules/PropOffer.h"
 #include "levels/rules/WinRules.h"
 #include "levels/rules/levelawards.h"
