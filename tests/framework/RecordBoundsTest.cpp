@@ -20,6 +20,7 @@
 #include "framework/record/CloudCopy.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
+#include "framework/rules/DailyReset.h"
 #include "framework/rules/KeptGrants.h"
 #include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
@@ -27,8 +28,10 @@
 #include "levels/rules/PropOffer.h"
 #include "levels/rules/WinRules.h"
 #include "levels/rules/levelawards.h"
+#include "server/protocol/Calendar.h"
 #include "shop/store/pricetable.h"
 #include "support/EngineTest.h"
+#include "support/Soak.h"
 
 namespace tilewyrm {
 namespace {
@@ -281,6 +284,104 @@ TEST(RecordBounds, AFieldBeyondItsBoundSpoilsTheCloudCopyAndIsHeldToItInTheSave)
             // What no server's time can make is none, and the next server time gives it anew.
             if (inCopy == InCopy::Forgotten) changed[copyField] = 0;
             EXPECT_EQ(ToJson(ReadCloudCopy(changed)), changed);
+        }
+    }
+}
+
+TEST(RecordBounds, ARandomWalkOfCopiesSavesAndPlayKeepsTheRecordAndItsUploadWithinTheBounds) {
+    const std::vector<BoundCase> cases = EveryBound();
+    const auto anyCase = [&](RandomSource& random, std::string BoundCase::*side) {
+        for (;;) {
+            const BoundCase& each = cases[random.Range(0, static_cast<int>(cases.size()))];
+            if (!(each.*side).empty()) return each;
+        }
+    };
+    // A server's times: on time, late, far back or ahead, and at the ends of what one can say with a day and a week
+    // end that are moments too.
+    static constexpr int64_t kLatestReply = kLatestMoment - 7 * kDay;
+    const auto later = [](RandomSource& random, int64_t now) {
+        const int64_t steps[] = {1, kHour, kDay, 7 * kDay, -1, -kMinute, -kDay, 0 - now, kLatestReply - now};
+        return std::clamp<int64_t>(now + steps[random.Range(0, static_cast<int>(std::size(steps)))], 0, kLatestReply);
+    };
+    const int steps = Soak(3'000, 200'000);
+    for (const uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        RandomSource random(seed);
+        int64_t now = 1'799'236'800;
+        PlayerData record{.RemberCurMil = now};
+        NetWorkPlayData stored;  // the server's copy
+        // Before the server's first reply, lives are timed by the device's clock, which may say anything.
+        bool deviceTimed = false;
+        for (int step = 0; step < steps; ++step) {
+            std::string what;
+            switch (random.Range(0, 7)) {
+                case 0: {
+                    what = "another device's copy";
+                    const BoundCase& change = anyCase(random, &BoundCase::copyField);
+                    Json sent = ToJson(stored);
+                    sent[change.copyField] = change.value;
+                    try {
+                        stored = ReadCloudCopy(sent);
+                    } catch (const Error&) {
+                        break;
+                    }
+                    MergeWithCloud(record, stored, now);
+                    break;
+                }
+                case 1: {
+                    what = "an older game's save";
+                    const BoundCase& change = anyCase(random, &BoundCase::field);
+                    Json fields = ToJson(record);
+                    fields[change.field] = change.value;
+                    const std::optional<PlayerData> read = DecodeSave(SaveOf(fields));
+                    ASSERT_TRUE(read) << change.field << " " << change.value.dump();
+                    record = *read;
+                    deviceTimed = false;
+                    break;
+                }
+                case 2:
+                    what = "a server's reply";
+                    now = later(random, now);
+                    record.RemberCurMil = now;
+                    if (IsNewDay(record)) ApplyDailyReset(record, OrbenoFW::Calendar::DayEnd(now));
+                    if (record.remberWeek == 0) record.remberWeek = OrbenoFW::Calendar::WeekEnd(now);
+                    RecomputeLives(record);
+                    deviceTimed = false;
+                    break;
+                case 3:
+                    what = "lives spent and won";
+                    for (int life = random.Range(0, kMaxLives + 1); life > 0; --life) SpendLife(record, now);
+                    SettleWin(record);
+                    GrantReward(record, {.coins = 1000, .unlimitedHours = 6, .undoProps = 12}, now);
+                    break;
+                case 4: {
+                    what = "lives timed by the device's clock";
+                    const int64_t device = std::numeric_limits<int64_t>::max() / random.Range(2, 100);
+                    SpendLife(record, -device);
+                    GrantReward(record, {.unlimitedHours = 1}, device);
+                    deviceTimed = true;
+                    break;
+                }
+                case 5:
+                    what = "the dragon fed and fought";
+                    if (record.rations > 0) Feed(record, random);
+                    BuyBattle(record);
+                    GrantAdBattle(record);
+                    break;
+                default:
+                    what = "an upload";
+                    CopyToCloud(record, stored);
+                    break;
+            }
+            SCOPED_TRACE(fmt::format("step {}: {}", step, what));
+            if (!deviceTimed) {
+                ASSERT_TRUE(IsWithinBounds(record)) << JsonText(ToJson(record));
+            }
+            NetWorkPlayData upload = stored;
+            CopyToCloud(record, upload);
+            ASSERT_NO_THROW(ReadCloudCopy(ToJson(upload))) << JsonText(ToJson(upload));
+            const std::optional<PlayerData> saved = DecodeSave(EncodeSave(record));
+            ASSERT_TRUE(saved && IsWithinBounds(*saved));
         }
     }
 }
