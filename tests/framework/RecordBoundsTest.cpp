@@ -456,6 +456,8 @@ TEST(RecordBounds, PlaysSumsStopAtTheBounds) {
         EXPECT_EQ(record.curLevel, kMostLevel) << step;
         EXPECT_EQ(record.AttributesNums, AtTheBounds().AttributesNums) << step;
         EXPECT_GE(record.coin, kMostTotal - kExtraBattlePrice) << step;
+        EXPECT_LE(record.freeTime, kMostUnlimitedLives) << step;
+        EXPECT_LE(record.endfreeTime, kLatestUnlimitedLivesEnd) << step;
     }
 }
 
