@@ -1,5 +1,7 @@
 // The cloud copy. An input is tried as each layer in turn: the blob, the bytes in it, and the document in those.
 
+#include <limits>
+
 #include "Harness.h"
 #include "arena/dragon/Feeding.h"
 #include "arena/match/ExtraBattles.h"
@@ -31,6 +33,8 @@ void Play(PlayerData& record) {
     RandomSource random(1);
     SettleWin(record);
     GrantReward(record, {.coins = 120, .rations = 30, .undoProps = 3, .hintProps = 3, .shuffleProps = 3});
+    GrantReward(record, {.unlimitedHours = 6}, kNow);
+    SpendLife(record, kNow);
     if (record.rations > 0) Feed(record, random);
     PropOffer::Of(0)->Buy(record);
     PropOffer::Of(1)->GrantAd(record);
@@ -50,14 +54,16 @@ void Read(const SaveBlob& form, const std::string& blob) {
     Require(ReadCloudCopy(form.Unpack(form.Pack(ToJson(copy))).value()) == copy,
             "a copy that was read can be uploaded and read again");
 
-    PlayerData record{.curLevel = 3, .isVip = true};
+    PlayerData record{.curLevel = 3, .isVip = true, .RemberCurMil = kNow};
     MergeWithCloud(record, copy, kNow);
     RecomputeLives(record);
     Require(record.curLevel >= 3 && record.isVip, "no copy takes a level or the ad removal away");
     Require(record.physical >= 0 && record.physical <= kMaxLives, "the clock brings lives within their bounds");
-    Require(IsWithinBounds(record), "a copy brings only counts that play can make");
+    Require(IsWithinBounds(record), "a copy brings only fields within their bounds");
     Play(record);
     Require(IsWithinBounds(record), "play's sums stop at their bounds");
+    CopyToCloud(record, copy);
+    Require(ReadCloudCopy(ToJson(copy)) == copy, "an upload is a copy that every device reads back");
 }
 
 }  // namespace
@@ -71,10 +77,29 @@ std::vector<std::string> Seeds() {
                                           .combatPower = kMostCombatPower,
                                           .AttributesNums = AttributeList(kAttributeCount, kMostAttribute),
                                           .pkCount = kMostDailyAllowance});
+    const Json atTheBounds = ToJson(NetWorkPlayData{.user_name = std::string(kMostNameBytes, 'a'),
+                                                    .user_icon = kAvatars,
+                                                    .user_WeekEndTime = kLatestMoment,
+                                                    .IsRewardRankPk = kMostRank,
+                                                    .freeTime = kMostUnlimitedLives,
+                                                    .endfreeTime = kLatestUnlimitedLivesEnd,
+                                                    .endRemainingTime = kLatestRefillEnd,
+                                                    .pkTimess = kLatestMoment,
+                                                    .RemberCurDay = kLatestDay});
+    // Just past them, and a week end and day that no server's time makes.
+    Json past = atTheBounds;
+    past.update({{"user_icon", kAvatars + 1},
+                 {"user_WeekEndTime", std::numeric_limits<int64_t>::min()},
+                 {"RemberCurDay", std::numeric_limits<int64_t>::max()},
+                 {"IsRewardRankPk", -1},
+                 {"freeTime", 3e38},
+                 {"endfreeTime", 3e38},
+                 {"user_name", std::string(kMostNameBytes + 1, 'a')}});
     Json lacking = copy;
     lacking.erase("Coin");
     std::vector<std::string> seeds;
-    for (const Json& each : {copy, extreme, lacking, Json::parse(R"({"user_Level": 5, "isFinishGuide": true})")}) {
+    for (const Json& each :
+         {copy, extreme, atTheBounds, past, lacking, Json::parse(R"({"user_Level": 5, "isFinishGuide": true})")}) {
         const std::string document = JsonText({{SaveBlob::kKey, each}});
         for (const std::string& seed : {document, Gzip::Compress(document), kPlain.Pack(each), kEncrypted.Pack(each)})
             seeds.push_back(seed);

@@ -4,17 +4,49 @@
 
 #include <zlib.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Harness.h"
 #include "engine/core/Cbor.h"
 #include "engine/core/Json.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/rules/Lives.h"
 
 namespace tilewyrm::fuzz {
 
 std::vector<std::string> Seeds() {
-    std::string body = EncodeSave({.name = "龙", .physical = 2, .freeTime = 90, .endRemainingTime = 2000});
-    body.resize(body.size() - sizeof(uint32_t));
-    return {body, JsonText(ParseCbor(body).value())};
+    const PlayerData atTheBounds{.icon = kAvatars,
+                                 .name = std::string(kMostNameBytes, 'a'),
+                                 .freeTime = kMostUnlimitedLives,
+                                 .endfreeTime = kLatestUnlimitedLivesEnd,
+                                 .RemainingTime = kLongestRefill,
+                                 .endRemainingTime = kLatestRefillEnd,
+                                 .RemberCurDay = kLatestDay,
+                                 .RemberCurMil = kLatestMoment,
+                                 .remberWeek = kLatestMoment};
+    // Just past them, as an older game could have written; and a time that is not a number.
+    PlayerData past = atTheBounds;
+    past.icon = 0;
+    past.name += "🐉";
+    past.freeTime = 3e38;
+    past.endfreeTime = 3e38;
+    past.RemberCurDay = std::numeric_limits<int64_t>::max();
+    past.remberWeek = std::numeric_limits<int64_t>::min();
+    PlayerData notANumber = atTheBounds;
+    notANumber.endRemainingTime = std::nan("");
+
+    std::vector<std::string> seeds;
+    for (const PlayerData& record : {PlayerData{.name = "龙", .physical = 2, .freeTime = 90, .endRemainingTime = 2000},
+                                     atTheBounds, past, notANumber}) {
+        std::string body = EncodeSave(record);
+        body.resize(body.size() - sizeof(uint32_t));
+        seeds.push_back(body);
+        if (const auto json = ParseCbor(body); json && !std::isnan(record.endRemainingTime)) {
+            seeds.push_back(JsonText(*json));
+        }
+    }
+    return seeds;
 }
 
 void Try(const std::string& input) {
@@ -27,6 +59,7 @@ void Try(const std::string& input) {
     auto record = DecodeSave(file);
     if (!record) return;
 
+    Require(IsWithinBounds(*record), "a save is held within the bounds");
     Require(DecodeSave(EncodeSave(*record)) == record, "a record that was read can be saved and read again");
     UnlimitedLivesText(record->freeTime);
     RecomputeLives(*record);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Record.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/rules/KeptGrants.h"
 #include "framework/rules/Reward.h"
 
@@ -223,6 +224,7 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
             field = static_cast<Field>(++distinct);
         }
     });
+    HoldWithinBounds(played);
     NetWorkPlayData copy{.IsRewardRankPk = 3};
     CopyToCloud(played, copy);
     EXPECT_EQ(copy.user_WeekEndTime, played.remberWeek);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "GameManagerFixture.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
@@ -180,6 +182,36 @@ TEST_F(GameClockTest, AnOlderSaveDoesNotPayASettledWeekAgain) {
     LogIn();
     Advance(1);
     EXPECT_THAT(rewardsOffered, ElementsAre(1));
+}
+
+TEST_F(GameClockTest, AWeekEndThatNoServerTimeCanMakeIsTakenAnewAndTheWeeksGoOn) {
+    int64_t later = 0;
+    for (const int64_t weekEnd : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        SCOPED_TRACE(weekEnd);
+        NetWorkPlayData stored = CopyOnServer();
+        stored.user_WeekEndTime = weekEnd;
+        Net().SaveData(stored, {});
+        Frames(1);
+        // A device new to the account.
+        for (const char* file : {"Data.txt", "Databak.txt"}) remove(data.Path() / file);
+        LogIn(later);
+        Advance(1);
+        EXPECT_THAT(Requests(), Not(Contains("rank")));
+        EXPECT_EQ(Player().remberWeek, Net().week_end);
+        Save();
+        EXPECT_EQ(CopyOnServer().user_WeekEndTime, Net().week_end);
+
+        // The next week's rank is asked, and its prize offered.
+        rewardsOffered.clear();
+        TakeFirstPlace();
+        LogIn(later += kWeek);
+        Advance(1);
+        EXPECT_THAT(rewardsOffered, ElementsAre(1));
+        EXPECT_EQ(Player().remberWeek, Net().week_end);
+        Claim();
+        Save();
+        later += kWeek;
+    }
 }
 
 TEST_F(GameClockTest, ALoginWorksWithAServerThatWritesNumbersAsTexts) {

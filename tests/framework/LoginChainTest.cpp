@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/manager/GetSDKinfo.h"
 #include "framework/manager/TimeManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/DailyReset.h"
 #include "framework/util/Durations.h"
@@ -71,6 +72,19 @@ TEST_F(LoginChainTest, ProgressMadeOfflineIsUploadedUnderTheChosenName) {
     const NetWorkPlayData copy = CopyOnServer();
     EXPECT_EQ(copy.user_Level, 2);
     EXPECT_EQ(copy.user_name, "Alice");
+}
+
+TEST_F(LoginChainTest, ANicknameOfManyDigitsIsCutToTheNamesBound) {
+    const std::string digits(3 * kMostNameBytes, '7');
+    LogIn();
+    Net().SetNickname("Player" + digits, {});
+    Frames(1);
+    Player().curLevel = 2;
+    SaveLocally();
+
+    LogIn();
+    EXPECT_EQ(Player().name, digits.substr(0, kMostNameBytes));
+    EXPECT_EQ(CopyOnServer().user_name, Player().name) << "an upload that every device reads back";
 }
 
 TEST_F(LoginChainTest, ALostSaveComesBackFromTheCloud) {
@@ -217,6 +231,12 @@ TEST_F(LoginChainTest, ACloudCopyThatPlayCannotHaveMadeIsNeitherLoadedNorOverwri
         with(R"({"user_Level": 2147483647})"),
         with(R"({"Coin": -1})"),
         with(R"({"user_tipsPropCount": -3})"),
+        // Unlimited lives for ever.
+        with(R"({"freeTime": 3e38, "endfreeTime": 3e38})"),
+        with(R"({"endRemainingTime": -1, "pkTimess": 9223372036854775807})"),
+        with(R"({"IsRewardRankPk": -1})"),
+        with(R"({"user_icon": 13})"),
+        with(R"({"user_name": "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})"),
         Json::parse(R"({"user_Level": 5, "isFinishGuide": true})"),
         lacking,
     };

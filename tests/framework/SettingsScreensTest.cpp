@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/panels/UIController.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/settings/PlayerName.h"
 #include "framework/settings/UIFeedback.h"
 #include "support/GameTest.h"
@@ -155,6 +156,15 @@ TEST_F(SettingsScreensTest, AnAcceptedNameIsKeptEvenIfTheScreenHasGone) {
     UIController::Instance().RemoveAllPanel();
     Wait(1);
     EXPECT_EQ(Saved().name, "Bob");
+}
+
+TEST_F(SettingsScreensTest, TheLongestNameThatTheFieldTakesIsWithinTheNamesBound) {
+    std::string dragons;
+    while (dragons.size() <= kMostNameBytes) dragons += "🐉";
+    TypeName(dragons);
+    Tap("UIAvatar/BG/btnOk");
+    EXPECT_LE(Saved().name.size(), kMostNameBytes);
+    EXPECT_TRUE(dragons.starts_with(Saved().name));
 }
 
 TEST_F(SettingsScreensTest, ATakenNameClearsTheFieldAndChangesNothing) {

@@ -8,6 +8,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/rules/DailyReset.h"
 #include "framework/rules/Lives.h"
 #include "framework/util/Durations.h"
@@ -23,7 +24,7 @@ using OrbenoFW::Network;
 /// Anything that is not a place counts as 0, unplaced.
 int RankOf(const Json& entry) {
     const int64_t rank = OrbenoFW::WholeNumberAt(entry, "pm_paiming").value_or(0);
-    return rank > 0 && std::in_range<int>(rank) ? static_cast<int>(rank) : 0;
+    return rank > 0 && rank <= kMostRank ? static_cast<int>(rank) : 0;
 }
 
 }  // namespace

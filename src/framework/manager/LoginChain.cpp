@@ -12,6 +12,7 @@
 #include "framework/manager/GetSDKinfo.h"
 #include "framework/record/CloudCopy.h"
 #include "framework/record/DataManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/record/SaveFile.h"
 #include "framework/rules/CloudMerge.h"
 #include "framework/rules/DailyReset.h"
@@ -106,7 +107,7 @@ void GameManager::SetServer() {
         Log::Info("nickname = " + nickname);
         Log::Info("ret4" + MaskedText(reply));
         // A name that the player chose is the nickname itself; one that the server made up shows as its number.
-        if (Player().name != nickname) Player().name = Utility::DigitsOf(nickname);
+        if (Player().name != nickname) Player().name = Utility::DigitsOf(nickname).substr(0, kMostNameBytes);
         SaveLocally();
         EventManager::SendMsg();
         GetData();

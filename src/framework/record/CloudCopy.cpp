@@ -16,7 +16,8 @@ constexpr std::array kLaterFields = {"heldGrantIds"};
 
 NetWorkPlayData ReadCloudCopy(const Json& stored) {
     auto copy = FromStoredJson<NetWorkPlayData>(stored, kLaterFields);
-    if (!IsWithinBounds(copy)) throw Error("the cloud copy holds a count that play cannot make");
+    ForgetImpossiblePeriods(copy);
+    if (!IsWithinBounds(copy)) throw Error("the cloud copy holds a field beyond what play makes");
     return copy;
 }
 

@@ -1,27 +1,34 @@
 #include "framework/record/RecordBounds.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cmath>
 #include <type_traits>
 
-#include "framework/rules/Lives.h"
+#include "framework/rules/KeptGrants.h"
 
 namespace tilewyrm {
 namespace {
 
-template <class Count>
-bool AllWithin(std::initializer_list<Count> counts, int64_t least, int64_t most) {
-    return std::ranges::all_of(counts, [&](Count count) { return count >= least && count <= most; });
+/// Whether the field lies within its bounds. A number that is not one lies within none.
+template <class Field, class Least, class Most>
+bool Within(Field field, Least least, Most most) {
+    return field >= least && field <= most;
 }
 
-bool IsSoundDragon(const AttributeList& attributes, int64_t combatPower) {
-    return attributes.size() == kAttributeCount && AllWithin({combatPower}, 0, kMostCombatPower) &&
-           std::ranges::all_of(attributes, [](int64_t value) { return AllWithin({value}, 0, kMostAttribute); });
+template <class Field, class Least, class Most>
+void Hold(Field& field, Least least, Most most) {
+    if constexpr (std::is_floating_point_v<Field>) {
+        const auto low = static_cast<double>(least);
+        field = static_cast<Field>(std::isnan(field) ? low : std::clamp<double>(field, low, static_cast<double>(most)));
+    } else {
+        field = static_cast<Field>(std::clamp<int64_t>(field, least, most));
+    }
 }
 
-/// Calls `visit(count, least, most)` for each count of a `PlayerData`, const or not, with its bounds.
+/// Calls `visit(field, least, most)` for each bounded number of a `PlayerData`, const or not, but its periods.
 template <class Record, class Visit>
-void ForEachCount(Record& record, Visit visit) {
+void ForEachBound(Record& record, Visit visit) {
+    visit(record.icon, 1, kAvatars);
     visit(record.curLevel, 1, kMostLevel);
     visit(record.physical, 0, kMaxLives);
     for (auto* count : {&record.coin, &record.rations, &record.pkScore, &record.FeedCount, &record.battleCount}) {
@@ -37,30 +44,108 @@ void ForEachCount(Record& record, Visit visit) {
                         &record.dailyFreeRationsTimes, &record.lookAdsToPhysical}) {
         visit(*count, 0, kMostDailyAllowance);
     }
+    visit(record.freeTime, 0, kMostUnlimitedLives);
+    visit(record.endfreeTime, 0, kLatestUnlimitedLivesEnd);
+    visit(record.RemainingTime, 0, kLongestRefill);
+    visit(record.endRemainingTime, 0, kLatestRefillEnd);
+    visit(record.RemberCurMil, 0, kLatestMoment);
+}
+
+/// The same for a `NetWorkPlayData`.
+template <class Copy, class Visit>
+void ForEachCopyBound(Copy& copy, Visit visit) {
+    visit(copy.user_icon, 1, kAvatars);
+    visit(copy.user_Level, 1, kMostLevel);
+    visit(copy.physical, 0, kMaxLives);
+    for (auto* count : {&copy.Coin, &copy.rations, &copy.pkScore, &copy.feedCount, &copy.battleCount}) {
+        visit(*count, 0, kMostTotal);
+    }
+    for (auto* count : {&copy.user_backPropCount, &copy.user_refshPropCount, &copy.user_tipsPropCount}) {
+        visit(*count, 0, kMostProps);
+    }
+    visit(copy.combatPower, 0, kMostCombatPower);
+    for (auto& value : copy.AttributesNums) visit(value, 0, kMostAttribute);
+    for (auto* count :
+         {&copy.pkCount, &copy.PKCountAdsAdd, &copy.PKCountBuyAdd, &copy.SendScoreCount, &copy.limitBackAds,
+          &copy.limitRefshAds, &copy.limitTipsAds, &copy.dailyFreeCoinTimes, &copy.dailyFreeRationsTimes}) {
+        visit(*count, 0, kMostDailyAllowance);
+    }
+    visit(copy.freeTime, 0, kMostUnlimitedLives);
+    visit(copy.endfreeTime, 0, kLatestUnlimitedLivesEnd);
+    visit(copy.endRemainingTime, 0, kLatestRefillEnd);
+    visit(copy.IsRewardRankPk, 0, kMostRank);
+    // No game sets it; it is named as a time.
+    visit(copy.pkTimess, 0, kLatestMoment);
+}
+
+/// Calls `visit(field, most)` for each week end and day, which lie between 0, none seen, and `most`.
+template <class Record, class Visit>
+void ForEachPeriod(Record& record, Visit visit) {
+    visit(record.RemberCurDay, kLatestDay);
+    visit(record.remberWeek, kLatestMoment);
+    visit(record.rankRewardPaidWeek, kLatestMoment);
+    visit(record.PKAdsCurrDays, kLatestMoment);
+}
+
+template <class Copy, class Visit>
+void ForEachCopyPeriod(Copy& copy, Visit visit) {
+    visit(copy.RemberCurDay, kLatestDay);
+    visit(copy.user_WeekEndTime, kLatestMoment);
+}
+
+void ForgetImpossible(int64_t& period, int64_t most) {
+    if (!Within(period, 0, most)) period = 0;
+}
+
+/// Cuts a name to its bound, between two characters.
+void HoldName(std::string& name) {
+    if (name.size() <= kMostNameBytes) return;
+    size_t end = kMostNameBytes;
+    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr unsigned char kContinuation = 0x80;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & kContinuationMask) == kContinuation) --end;
+    name.resize(end);
+}
+
+/// Keeps the newest of the ids.
+void HoldIds(std::vector<std::string>& ids) {
+    if (ids.size() > kHeldGrantIds) ids.erase(ids.begin(), ids.end() - kHeldGrantIds);
 }
 
 }  // namespace
 
 bool IsWithinBounds(const PlayerData& record) {
-    bool within = record.AttributesNums.size() == kAttributeCount;
-    ForEachCount(record, [&](auto count, int64_t least, int64_t most) { within &= count >= least && count <= most; });
+    bool within = record.AttributesNums.size() == kAttributeCount && record.name.size() <= kMostNameBytes &&
+                  record.heldGrantIds.size() <= kHeldGrantIds;
+    ForEachBound(record, [&](auto field, auto least, auto most) { within &= Within(field, least, most); });
+    ForEachPeriod(record, [&](int64_t period, int64_t most) { within &= Within(period, 0, most); });
     return within;
 }
 
 bool IsWithinBounds(const NetWorkPlayData& copy) {
-    return AllWithin({copy.user_Level}, 1, kMostLevel) && AllWithin({copy.physical}, 0, kMaxLives) &&
-           AllWithin({copy.Coin, copy.rations, copy.pkScore, copy.feedCount, copy.battleCount}, 0, kMostTotal) &&
-           AllWithin({copy.user_backPropCount, copy.user_refshPropCount, copy.user_tipsPropCount}, 0, kMostProps) &&
-           IsSoundDragon(copy.AttributesNums, copy.combatPower) &&
-           AllWithin({copy.pkCount, copy.PKCountAdsAdd, copy.PKCountBuyAdd, copy.SendScoreCount, copy.limitBackAds,
-                      copy.limitRefshAds, copy.limitTipsAds, copy.dailyFreeCoinTimes, copy.dailyFreeRationsTimes},
-                     0, kMostDailyAllowance);
+    bool within = copy.AttributesNums.size() == kAttributeCount && copy.user_name.size() <= kMostNameBytes &&
+                  copy.heldGrantIds.size() <= kHeldGrantIds;
+    ForEachCopyBound(copy, [&](auto field, auto least, auto most) { within &= Within(field, least, most); });
+    ForEachCopyPeriod(copy, [&](int64_t period, int64_t most) { within &= Within(period, 0, most); });
+    return within;
+}
+
+void ForgetImpossiblePeriods(NetWorkPlayData& copy) {
+    ForEachCopyPeriod(copy, ForgetImpossible);
 }
 
 void HoldWithinBounds(PlayerData& record) {
-    ForEachCount(record, [](auto& count, int64_t least, int64_t most) {
-        count = static_cast<std::remove_reference_t<decltype(count)>>(std::clamp<int64_t>(count, least, most));
-    });
+    ForEachBound(record, [](auto& field, auto least, auto most) { Hold(field, least, most); });
+    ForEachPeriod(record, ForgetImpossible);
+    HoldName(record.name);
+    HoldIds(record.heldGrantIds);
+}
+
+void HoldWithinBounds(NetWorkPlayData& copy) {
+    ForEachCopyBound(copy, [](auto& field, auto least, auto most) { Hold(field, least, most); });
+    ForgetImpossiblePeriods(copy);
+    HoldName(copy.user_name);
+    HoldIds(copy.heldGrantIds);
 }
 
 }  // namespace tilewyrm

@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Cbor.h"
 #include "engine/core/Engine.h"
@@ -27,6 +29,17 @@ std::string Checksum(std::string_view bytes) {
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     return {static_cast<char>(crc >> 24), static_cast<char>(crc >> 16), static_cast<char>(crc >> 8),
             static_cast<char>(crc)};
+}
+
+/// A past game's arithmetic could leave a time that is infinite or not a number, which no field reads. Each becomes the
+/// farthest number on its side that a field reads, or 0, so that the bounds hold it as they hold any other.
+void MakeFinite(Json& fields) {
+    if (!fields.is_object()) return;
+    for (Json& field : fields) {
+        if (!field.is_number_float() || std::isfinite(field.get<double>())) continue;
+        const double number = field.get<double>();
+        field = std::isnan(number) ? 0.0 : std::copysign(double{std::numeric_limits<float>::max()}, number);
+    }
 }
 
 /// Keeps an unreadable file, and any kept before it, for a rescue by hand.
@@ -71,6 +84,7 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
     std::optional<Json> save = ParseCbor(body);
     if (!save || !save->is_object() || (*save)["type"] != kTypeName) return std::nullopt;
     try {
+        MakeFinite((*save)["fields"]);
         auto record = FromStoredJson<PlayerData>((*save)["fields"], kLaterFields);
         if (record.AttributesNums.size() != kAttributeCount) return std::nullopt;
         // A game that kept no end for a grant's unlimited lives gave them again in full; they end with the record's.
@@ -78,7 +92,7 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
             if (grant.reward.unlimitedHours > 0 && grant.unlimitedEnd == 0) grant.unlimitedEnd = record.endfreeTime;
         }
         if (!IsWithinBounds(record)) {
-            Log::Warning("the save holds counts beyond what play makes, and they are held to the bounds");
+            Log::Warning("the save holds fields beyond what play makes, and they are held to the bounds");
             HoldWithinBounds(record);
         }
         return record;

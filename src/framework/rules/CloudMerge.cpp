@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/record/RecordBounds.h"
 #include "framework/rules/KeptGrants.h"
 
 namespace tilewyrm {
@@ -61,6 +62,9 @@ void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy) {
     ForEachSharedField(record, copy, [](const auto& local, auto& cloud) { cloud = local; });
     copy.user_WeekEndTime = record.remberWeek;
     copy.heldGrantIds = record.heldGrantIds;
+    // Before the server's first reply, lives are timed by the device's clock, which may say anything: so that every
+    // device reads this copy back, it goes up within the bounds.
+    HoldWithinBounds(copy);
 }
 
 MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy, int64_t now) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/record/PlayerData.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/util/Durations.h"
 
 namespace tilewyrm {
@@ -42,8 +43,8 @@ bool SpendLife(PlayerData& record, int64_t serverTime) {
         record.RemainingTime = 0;
     }
     --record.physical;
-    record.RemainingTime += kLifeRefillSeconds;
-    record.endRemainingTime += kLifeRefillSeconds;
+    record.RemainingTime = std::min<double>(record.RemainingTime + kLifeRefillSeconds, kLongestRefill);
+    record.endRemainingTime = std::min(record.endRemainingTime + kLifeRefillSeconds, kLatestRefillEnd);
     return true;
 }
 
@@ -51,7 +52,8 @@ bool AddLife(PlayerData& record) {
     if (HasFullLives(record)) return false;
     ++record.physical;
     record.RemainingTime = std::max(0.0, record.RemainingTime - kLifeRefillSeconds);
-    record.endRemainingTime -= kLifeRefillSeconds;
+    // Lives missing with no refill running, as a copy may hold them, leave none running.
+    record.endRemainingTime = std::max(0.0, record.endRemainingTime - kLifeRefillSeconds);
     return true;
 }
 
@@ -67,7 +69,7 @@ void RecomputeLives(PlayerData& record) {
     const double countedDown = now + std::max(0.f, record.freeTime);
     if (record.endfreeTime > countedDown + kCountdownSlack) record.endfreeTime = countedDown;
     const double unlimitedLeft = record.endfreeTime - now;
-    record.freeTime = static_cast<float>(std::max(0.0, unlimitedLeft));
+    record.freeTime = static_cast<float>(std::clamp<double>(unlimitedLeft, 0, kMostUnlimitedLives));
     if (unlimitedLeft <= 0) record.endfreeTime = 0;
 
     // Whatever clock timed the refill, it ends at the latest when the lives that are missing are back by the server's

@@ -75,7 +75,8 @@ void GrantReward(PlayerData& record, const Reward& reward, int64_t now) {
             const auto left = static_cast<float>(std::max(0.0, record.endfreeTime - static_cast<double>(now)));
             record.freeTime = std::max(0.f, std::min(record.freeTime, left));
         }
-        record.freeTime += static_cast<float>(reward.unlimitedHours * kHour);
+        record.freeTime =
+            static_cast<float>(std::min<double>(record.freeTime + reward.unlimitedHours * kHour, kMostUnlimitedLives));
         record.endfreeTime = static_cast<double>(now) + record.freeTime;
     }
 }

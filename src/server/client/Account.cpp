@@ -46,11 +46,9 @@ bool UpdatePeriod(int64_t& end, int64_t& lastEnd, int64_t newEnd, int64_t length
     return true;
 }
 
-/// Bounded, so that no arithmetic on the server's times can overflow.
 int64_t ReadTime(const Json& reply, const char* key) {
-    constexpr int64_t kYear10000 = 253'402'300'800;
     const auto time = Read<int64_t>(reply, key);
-    if (time < 0 || time > kYear10000) throw Error("\"{}\" is not a time", key);
+    if (time < 0 || time > Calendar::kLatestTime) throw Error("\"{}\" is not a time", key);
     return time;
 }
 

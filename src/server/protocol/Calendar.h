@@ -7,6 +7,8 @@ namespace tilewyrm::OrbenoFW::Calendar {
 
 inline constexpr int64_t kDay = 86400;
 inline constexpr int64_t kWeek = 7 * kDay;
+/// No server's time lies before 1970 or after the start of the year 10000, so no arithmetic on one can overflow.
+inline constexpr int64_t kLatestTime = 253'402'300'800;
 
 constexpr int64_t DayEnd(int64_t time) {
     return (time / kDay + 1) * kDay;
