@@ -75,7 +75,8 @@ TEST_F(LoginChainTest, ProgressMadeOfflineIsUploadedUnderTheChosenName) {
 }
 
 TEST_F(LoginChainTest, ANicknameOfManyDigitsIsCutToTheNamesBound) {
-    const std::string digits(3 * kMostNameBytes, '7');
+    // Past the bound, and within what the server stores.
+    const std::string digits(kMostNameBytes + 100, '7');
     LogIn();
     Net().SetNickname("Player" + digits, {});
     Frames(1);
@@ -236,7 +237,7 @@ TEST_F(LoginChainTest, ACloudCopyThatPlayCannotHaveMadeIsNeitherLoadedNorOverwri
         with(R"({"endRemainingTime": -1, "pkTimess": 9223372036854775807})"),
         with(R"({"IsRewardRankPk": -1})"),
         with(R"({"user_icon": 13})"),
-        with(R"({"user_name": "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})"),
+        with(Json{{"user_name", std::string(kMostNameBytes + 1, 'A')}}.dump().c_str()),
         Json::parse(R"({"user_Level": 5, "isFinishGuide": true})"),
         lacking,
     };

@@ -219,6 +219,13 @@ std::vector<BoundCase> EveryBound() {
     }
 
     const std::string longest(kMostNameBytes, 'a');
+    static_assert(kMostNameBytes / 25 == 5, "the rows below hold five families of four within the bound");
+    constexpr std::string_view kFamily = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    const auto Repeated = [](std::string_view cluster, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += cluster;
+        return text;
+    };
     const std::string dragons = [] {
         std::string name;
         while (name.size() < kMostNameBytes + 2) name += "🐉";
@@ -235,8 +242,9 @@ std::vector<BoundCase> EveryBound() {
                  {
                      {"name", "user_name", longest, InCopy::Taken, longest},
                      {"name", "user_name", longest + "a", InCopy::Refused, longest},
-                     // A name is cut between characters.
+                     // A name is cut between clusters: here 4-byte dragons, and families of four, 25 bytes each.
                      {"name", "user_name", dragons, InCopy::Refused, dragons.substr(0, kMostNameBytes)},
+                     {"name", "user_name", Repeated(kFamily, 6), InCopy::Refused, Repeated(kFamily, 5)},
                      {"name", "user_name", longest.substr(1) + "🐉", InCopy::Refused, longest.substr(1)},
                      {"heldGrantIds", "heldGrantIds", newestIds, InCopy::Taken, newestIds},
                      {"heldGrantIds", "heldGrantIds", ids, InCopy::Refused, newestIds},

@@ -159,12 +159,19 @@ TEST_F(SettingsScreensTest, AnAcceptedNameIsKeptEvenIfTheScreenHasGone) {
 }
 
 TEST_F(SettingsScreensTest, TheLongestNameThatTheFieldTakesIsWithinTheNamesBound) {
-    std::string dragons;
-    while (dragons.size() <= kMostNameBytes) dragons += "🐉";
-    TypeName(dragons);
-    Tap("UIAvatar/BG/btnOk");
-    EXPECT_LE(Saved().name.size(), kMostNameBytes);
-    EXPECT_TRUE(dragons.starts_with(Saved().name));
+    // Sixteen dragons of 4 bytes fit the field's 16 clusters; families of four, 25 bytes each, stop at the bytes.
+    const struct {
+        std::string_view cluster;
+        size_t kept;
+    } cases[] = {{"🐉", 16}, {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", kMostNameBytes / 25}};
+    for (const auto& [cluster, kept] : cases) {
+        std::string name;
+        while (name.size() <= kMostNameBytes) name += cluster;
+        TypeName(name);
+        Tap("UIAvatar/BG/btnOk");
+        EXPECT_LE(Saved().name.size(), kMostNameBytes);
+        EXPECT_EQ(Saved().name, name.substr(0, kept * cluster.size())) << cluster;
+    }
 }
 
 TEST_F(SettingsScreensTest, ATakenNameClearsTheFieldAndChangesNothing) {

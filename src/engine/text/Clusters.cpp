@@ -147,10 +147,17 @@ size_t ClusterCount(std::string_view text) {
     return ClusterBoundaries(DecodeUtf8(text)).size() - 1;
 }
 
-std::string FirstClusters(std::string_view text, size_t count) {
+std::string FirstClusters(std::string_view text, size_t count, size_t mostBytes) {
     const std::u32string characters = DecodeUtf8(text);
     const std::vector<size_t> boundaries = ClusterBoundaries(characters);
-    return EncodeUtf8(std::u32string_view(characters).substr(0, boundaries[std::min(count, boundaries.size() - 1)]));
+    std::string first;
+    for (size_t cluster = 0; cluster < count && cluster + 1 < boundaries.size(); ++cluster) {
+        const std::string next = EncodeUtf8(
+            std::u32string_view(characters).substr(boundaries[cluster], boundaries[cluster + 1] - boundaries[cluster]));
+        if (first.size() + next.size() > mostBytes) break;
+        first += next;
+    }
+    return first;
 }
 
 std::string WithoutLastCluster(std::string_view text) {

@@ -32,8 +32,8 @@ bool IsEmojiSequence(std::u32string_view cluster);
 std::u32string Composed(std::u32string_view characters);
 
 size_t ClusterCount(std::string_view text);
-/// The first `count` clusters of a text.
-std::string FirstClusters(std::string_view text, size_t count);
+/// The first `count` clusters of a text, and no more of them than fit in `mostBytes` bytes of UTF-8.
+std::string FirstClusters(std::string_view text, size_t count, size_t mostBytes = std::string::npos);
 /// A text less its last cluster.
 std::string WithoutLastCluster(std::string_view text);
 /// Nothing in it but blanks and invisible characters, as in an empty text.

@@ -23,7 +23,7 @@ void InputField::SetText(std::string_view value) {
     std::u32string characters = DecodeUtf8(value);
     std::erase_if(characters, [&](char32_t c) { return IsControl(c) && !(multiline && c == '\n'); });
     // The limit counts what a reader sees as one character, so a letter keeps its marks and an emoji its parts.
-    text = FirstClusters(EncodeUtf8(characters), limit);
+    text = FirstClusters(EncodeUtf8(characters), limit, byteLimit);
     composition.clear();
     Show();
 }

@@ -11,8 +11,10 @@ class Text;
 class InputField final : public Component, public PointerListener {
 public:
     const std::string& GetText() const { return text; }
-    /// Cut to the field's limit of grapheme clusters, and without line breaks unless it is multi-line.
+    /// Cut to the field's limit of grapheme clusters, and of bytes, and without line breaks unless it is multi-line.
     void SetText(std::string_view value);
+    /// Takes no cluster past this many bytes of UTF-8, for a text that is stored where its length is bound.
+    void SetByteLimit(size_t bytes) { byteLimit = bytes; }
     void OnEndEdit(std::function<void(const std::string&)> handler) { ended.Connect(std::move(handler)); }
 
     void BeginEdit();
@@ -36,6 +38,7 @@ private:
     /// What an input method is still working on.
     std::string composition;
     int limit = 0;
+    size_t byteLimit = std::string::npos;
     bool multiline = false;
     bool password = false;
     Text* label = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/text/Clusters.h"
 #include "framework/rules/KeptGrants.h"
 
 namespace tilewyrm {
@@ -97,14 +98,9 @@ void ForgetImpossible(int64_t& period, int64_t most) {
     if (!Within(period, 0, most)) period = 0;
 }
 
-/// Cuts a name to its bound, between two characters.
+/// Cuts a name to its bound, between two clusters, as the name field would have.
 void HoldName(std::string& name) {
-    if (name.size() <= kMostNameBytes) return;
-    size_t end = kMostNameBytes;
-    constexpr unsigned char kContinuationMask = 0xC0;
-    constexpr unsigned char kContinuation = 0x80;
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & kContinuationMask) == kContinuation) --end;
-    name.resize(end);
+    if (name.size() > kMostNameBytes) name = FirstClusters(name, std::string::npos, kMostNameBytes);
 }
 
 /// Keeps the newest of the ids.

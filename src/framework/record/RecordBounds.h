@@ -53,8 +53,9 @@ inline constexpr double kLatestRefillEnd = static_cast<double>(kLatestMoment) + 
 inline constexpr int kMostRank = 1'000'000'000;
 /// The avatars, numbered from 1: one picture, and one button of the profile screen, for each.
 inline constexpr int kAvatars = 12;
-/// The longest name, in bytes of UTF-8: as many characters as the name field takes, of at most four bytes each.
-inline constexpr size_t kMostNameBytes = 16 * 4;
+/// The longest name, in bytes of UTF-8, which the name field takes no cluster past: room for its 16 clusters at 8
+/// bytes each, a flag or a toned emoji, so that only names of longer sequences keep fewer.
+inline constexpr size_t kMostNameBytes = 16 * 8;
 
 /// Adds `gain` (0 or more) to a count between 0 and `most`, stopping at `most`.
 template <std::integral Count>

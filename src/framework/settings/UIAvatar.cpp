@@ -7,6 +7,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
+#include "framework/record/RecordBounds.h"
 #include "framework/settings/Avatars.h"
 #include "framework/settings/PlayerName.h"
 #include "server/Network.h"
@@ -28,6 +29,8 @@ void UIAvatar::OnCreateUI() {
     imgHead = Bind<Image>("BG/bgHead/imgHead");
     txtName = Bind<Text>("BG/txtName");
     inputName = Bind<InputField>("BG/inputName");
+    // A cluster may be long (a family of four is 25 bytes), and a name past its bound would spoil the cloud copy.
+    inputName->SetByteLimit(kMostNameBytes);
     btnOk = Bind<Button>("BG/btnOk");
 }
 
