@@ -43,6 +43,10 @@ public:
     /// Whether the response's body belongs in the file: the whole of it anew, or exactly what follows its end.
     bool Accept(const HttpTransfer& response) {
         if (response.Status() == kWholeFile) {
+            // A file of another length, as when it changed since its size was asked, would be cut at the announced
+            // length and taken for whole.
+            const auto length = ParseNumber<int64_t>(response.Header("Content-Length").value_or(""));
+            if (length && *length != total) return false;
             StartAfresh();
             return true;
         }
