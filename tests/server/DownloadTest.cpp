@@ -59,6 +59,7 @@ TEST_F(DownloadTest, WritesOnlyBytesThatBelongInTheFile) {
         {"0123", Part("4-9/10", "456789!"), "bytes=4-10", "0123", ""},
         {"0123", Longer(ScriptedServer::Http(200, kContent + "!")), "bytes=4-10", "0123", ""},
         {"0123", Longer(Part("4-10/11", "456789!")), "bytes=4-10", "0123", ""},
+        {"0123", Longer(Part("4-10/*", "456789!")), "bytes=4-10", "0123", ""},
         {"0123", ScriptedServer::Http(404, "Oh no!"), "bytes=4-10", "0123", ""},
         {"0123", ScriptedServer::Http(302, "Moved."), "bytes=4-10", "0123", ""},
     };
