@@ -142,6 +142,36 @@ TEST_F(WidgetTest, AFieldCountsAndErasesWhatAReaderSeesAsOneCharacter) {
     }
 }
 
+TEST_F(WidgetTest, AKeystrokeThatTakesTheLastClusterPastTheBytesIsRefusedAndTheClusterStays) {
+    // A mark, a tone or a joiner typed on its own joins the cluster before it. At the byte limit the keystroke goes,
+    // never what was typed before it.
+    constexpr size_t kBytes = 12;
+    const Node& node = Build(R"({"style": "input", "InputField": {"limit": 16}})");
+    auto& field = *node.Get<InputField>();
+    field.SetByteLimit(kBytes);
+    const struct {
+        std::vector<std::string> keys;
+        std::string kept;
+    } cases[] = {
+        {{"abcdefghijk", "e", "\u0301"}, "abcdefghijke"},
+        {{"abcdefghijk", "e", "\u0301", "x"}, "abcdefghijke"},
+        {{"abcd", "👍", "🏽"}, "abcd👍🏽"},
+        {{"abcde", "👍", "🏽"}, "abcde👍"},
+        {{"👨", "\u200D", "👩", "\u200D", "👧"}, "👨\u200D👩"},
+        {{"abcdefgh", "🇫", "🇷"}, "abcdefgh🇫"},
+        {{"abcdefghi", "e\u0301", "f"}, "abcdefghie\u0301"},
+    };
+    for (const auto& [keys, kept] : cases) {
+        SCOPED_TRACE(kept);
+        field.SetText("");
+        Click(node);
+        for (const std::string& key : keys) Keyboard::Instance().textTyped.Emit(key);
+        EXPECT_EQ(field.GetText(), kept);
+        EXPECT_LE(field.GetText().size(), kBytes);
+        field.EndEdit();
+    }
+}
+
 TEST_F(WidgetTest, AScrollViewClipsStopsAtItsEndsAndTakesDragsFromButtons) {
     const Node& view = Build(R"({"size": [400, 400], "ScrollView": {"content": "list"}, "children": [
         {"name": "list", "anchor": "fill-top", "pivot": [0.5, 1], "Column": {"fit": true}, "children": [

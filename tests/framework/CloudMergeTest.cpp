@@ -144,6 +144,22 @@ TEST(CloudMerge, AKeptGrantGoesOnceIntoTheProgressThatStands) {
     }
 }
 
+TEST(CloudMerge, AKeptGrantGivenAgainLeavesTheUnlimitedLivesWithinTheirBound) {
+    // Before the server's first reply a grant is timed by the device's clock, which may be years ahead; the older copy
+    // that wins a later login is merged at the server's time.
+    constexpr int64_t kYear = 365 * 86400;
+    for (const int64_t ahead : {int64_t{0}, int64_t{3600}, kYear, 100 * kYear}) {
+        SCOPED_TRACE(ahead);
+        PlayerData record{.curLevel = 5};
+        ASSERT_TRUE(GrantAndKeep(record, PaymentGrantId("71"), {.unlimitedHours = 6}, kNow + ahead));
+        NetWorkPlayData copy{.user_Level = 6};
+        ASSERT_EQ(MergeWithCloud(record, copy, kNow), MergeWinner::Cloud);
+        EXPECT_TRUE(IsWithinBounds(record));
+        EXPECT_LE(record.freeTime, kMostUnlimitedLives);
+        EXPECT_LE(record.endfreeTime, static_cast<double>(kNow + kMostUnlimitedLives));
+    }
+}
+
 // Another device asks the rank of the week after the copy's, as this one did; if it does so a week later, its claim
 // goes under a later week's id.
 TEST(CloudMerge, AKeptPrizeIsNotPaidAgainToACopyThatHasAskedForItSince) {

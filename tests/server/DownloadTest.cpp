@@ -33,6 +33,12 @@ protected:
         return ScriptedServer::Http(206, bytes, "Content-Range: bytes " + range + "\r\n");
     }
 
+    /// The response to a file that has grown since its size was asked, cut off once it has sent the announced bytes.
+    static ScriptedServer::Response Longer(ScriptedServer::Response whole) {
+        whole.bytes.pop_back();
+        return whole;
+    }
+
     std::string progress;
 };
 
@@ -51,6 +57,9 @@ TEST_F(DownloadTest, WritesOnlyBytesThatBelongInTheFile) {
         {"0123", Part("2-7/10", "234567"), "bytes=4-10", "0123", ""},
         {"0123", Part("4-9/99", "abcdef"), "bytes=4-10", "0123", ""},
         {"0123", Part("4-9/10", "456789!"), "bytes=4-10", "0123", ""},
+        {"0123", Longer(ScriptedServer::Http(200, kContent + "!")), "bytes=4-10", "0123", ""},
+        {"0123", Longer(Part("4-10/11", "456789!")), "bytes=4-10", "0123", ""},
+        {"0123", Longer(Part("4-10/*", "456789!")), "bytes=4-10", "0123", ""},
         {"0123", ScriptedServer::Http(404, "Oh no!"), "bytes=4-10", "0123", ""},
         {"0123", ScriptedServer::Http(302, "Moved."), "bytes=4-10", "0123", ""},
     };

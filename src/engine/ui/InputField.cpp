@@ -62,7 +62,7 @@ void InputField::Awake() {
         if (IsEditing() && composition.empty()) HandleKey(key);
     });
     const auto typing = keyboard.textTyped.Connect([this](const std::string& typed) {
-        if (IsEditing()) SetText(text + typed);
+        if (IsEditing()) Type(typed);
     });
     const auto composing = keyboard.composing.Connect([this](const std::string& draft) {
         if (!IsEditing()) return;
@@ -82,6 +82,14 @@ void InputField::Awake() {
 
 void InputField::OnDestroy() {
     stopListening();
+}
+
+void InputField::Type(const std::string& typed) {
+    const std::string before = text;
+    SetText(text + typed);
+    // A mark, a tone or a joiner joins the cluster before it, and the limit would drop the cluster that it takes past
+    // the bytes: the keystroke goes instead, and what was typed before it stays.
+    if (!text.starts_with(before)) SetText(before);
 }
 
 void InputField::HandleKey(const std::string& key) {

@@ -30,6 +30,8 @@ private:
     void OnPointerClick(const PointerEvent&) override { BeginEdit(); }
 
     bool IsEditing() const;
+    /// Adds what was typed, as far as the limits take it.
+    void Type(const std::string& typed);
     void HandleKey(const std::string& key);
     void Show();
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/record/RecordBounds.h"
 #include "framework/rules/Reward.h"
 
 namespace tilewyrm {
@@ -30,8 +31,10 @@ bool IsPrizeOfAnEarlierWeek(const KeptGrant& grant, const NetWorkPlayData& copy)
 }
 
 /// Lengthens the record's unlimited lives to `end`, by the rule of `GrantReward` for what is left of them. An end that
-/// has passed, or that the record's own unlimited lives reach, adds nothing.
+/// has passed, or that the record's own unlimited lives reach, adds nothing. They stop at their bound, as every grant's
+/// do: a grant timed by a device clock far ahead has an end far beyond what play gives.
 void GiveUnlimitedLivesUntil(PlayerData& record, double end, int64_t now) {
+    end = std::min(end, static_cast<double>(now) + kMostUnlimitedLives);
     const auto until = static_cast<float>(end - static_cast<double>(now));
     if (until <= 0) return;
     float left = record.freeTime;

@@ -43,12 +43,23 @@ public:
     /// Whether the response's body belongs in the file: the whole of it anew, or exactly what follows its end.
     bool Accept(const HttpTransfer& response) {
         if (response.Status() == kWholeFile) {
+            // A file of another length, as when it changed since its size was asked, would be cut at the announced
+            // length and taken for whole.
+            const auto length = ParseNumber<int64_t>(response.Header("Content-Length").value_or(""));
+            if (length && *length != total) return false;
             StartAfresh();
             return true;
         }
         const std::string range = response.Header("Content-Range").value_or("");
-        return response.Status() == kPartialContent && range.starts_with(fmt::format("bytes {}-", size)) &&
-               (range.ends_with(fmt::format("/{}", total)) || range.ends_with("/*"));
+        const std::string first = fmt::format("bytes {}-", size);
+        if (response.Status() != kPartialContent || !range.starts_with(first)) return false;
+        const std::string_view rest = std::string_view(range).substr(first.size());
+        const size_t slash = rest.find('/');
+        if (slash == std::string_view::npos) return false;
+        // A part that runs past the file's end belongs to a longer one, and would be cut at this one's length.
+        const auto last = ParseNumber<int64_t>(rest.substr(0, slash));
+        const std::string_view length = rest.substr(slash + 1);
+        return last && *last >= size && *last < total && (length == "*" || length == fmt::format("{}", total));
     }
 
     bool Write(const std::string& bytes) {
