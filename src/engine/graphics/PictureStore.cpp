@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/graphics/Hash.h"
 
 namespace tilewyrm::PictureStore {
@@ -25,10 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Changes whenever the layout of an entry or the rasteriser's output does.
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 constexpr char kMagic[4] = {'T', 'W', 'P', 'X'};
-/// A few screens' worth of the largest backgrounds.
-constexpr uintmax_t kMostBytes = 48 * 1024 * 1024;
+/// Each band of a picture parses its file anew, which for less than this would not pay.
+constexpr int kLeastBandPixels = 60'000;
 
 struct Header {
     char magic[4];
@@ -57,12 +59,41 @@ std::streamsize RowLength(const SDL_Surface& surface) {
     return static_cast<std::streamsize>(PixelRow(surface, 0).size_bytes());
 }
 
-uint64_t ChecksumOf(const SDL_Surface& surface) {
-    Hash hash(kVersion);
-    for (int row = 0; row < surface.h; ++row) {
-        for (const uint32_t pixel : PixelRow(surface, row)) hash.Add(pixel);
+/// The rows of a picture are checked in bands of this many, so that the bands of an entry can be read on all cores.
+constexpr int kBandRows = 128;
+
+int BandCount(const SDL_Surface& surface) {
+    return (surface.h + kBandRows - 1) / kBandRows;
+}
+
+// Four hashes of every fourth pixel run side by side, since the frame that first shows an entry waits for its check.
+uint64_t ChecksumOfBand(const SDL_Surface& surface, int band) {
+    constexpr size_t kLanes = 4;
+    std::array<Hash, kLanes> lanes{Hash(kVersion, band, 0), Hash(kVersion, band, 1), Hash(kVersion, band, 2),
+                                   Hash(kVersion, band, 3)};
+    for (int row = band * kBandRows; row < std::min(surface.h, (band + 1) * kBandRows); ++row) {
+        const std::span<const uint32_t> pixels = PixelRow(surface, row);
+        size_t at = 0;
+        for (; at + kLanes <= pixels.size(); at += kLanes) {
+            for (size_t lane = 0; lane < kLanes; ++lane) lanes[lane].Add(pixels[at + lane]);
+        }
+        for (; at < pixels.size(); ++at) lanes[0].Add(pixels[at]);
     }
-    return hash.Value();
+    Hash whole;
+    for (const Hash& lane : lanes) whole.Add(lane.Value());
+    return whole.Value();
+}
+
+uint64_t Combined(const std::vector<uint64_t>& bands) {
+    Hash whole(kVersion);
+    for (const uint64_t band : bands) whole.Add(band);
+    return whole.Value();
+}
+
+uint64_t ChecksumOf(const SDL_Surface& surface) {
+    std::vector<uint64_t> bands(BandCount(surface));
+    for (size_t band = 0; band < bands.size(); ++band) bands[band] = ChecksumOfBand(surface, int(band));
+    return Combined(bands);
 }
 
 /// Drops the entries used longest ago until the rest fit the bound.
@@ -148,23 +179,41 @@ private:
 
 }  // namespace
 
+bool IsWorthKeeping(Pixels size) {
+    return BandsFor(size) > 1;
+}
+
+int BandsFor(Pixels size) {
+    return std::max(1, std::min<int>({size.x * size.y / kLeastBandPixels, int(CoreCount()), size.y}));
+}
+
 Surface Find(uint64_t key, Pixels size) {
     const fs::path folder = Folder();
     if (folder.empty()) return {};
     const fs::path path = EntryFor(folder, key);
-    std::ifstream file(path, std::ios::binary);
+    std::error_code error;
     Header header{};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
+    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header)) return {};
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion || header.key != key ||
         Pixels(header.width, header.height) != size) {
         return {};
     }
     Surface surface = MakeSurface(size);
-    for (int row = 0; row < size.y; ++row) {
-        if (!file.read(RowBytes(*surface, row), RowLength(*surface))) return {};
-    }
-    if (file.peek() != EOF || ChecksumOf(*surface) != header.checksum) return {};
-    std::error_code error;
+    const auto length = static_cast<uintmax_t>(RowLength(*surface)) * size.y;
+    if (fs::file_size(path, error) != sizeof header + length || error) return {};
+    // The bands are read and checked on all cores, since the frame that first shows the picture waits for them.
+    std::vector<uint64_t> bands(BandCount(*surface));
+    std::atomic<bool> whole = true;
+    InParallel(bands.size(), [&](size_t band) {
+        std::ifstream file(path, std::ios::binary);
+        const int top = int(band) * kBandRows, bottom = std::min(size.y, top + kBandRows);
+        file.seekg(static_cast<std::streamoff>(sizeof header + static_cast<uintmax_t>(RowLength(*surface)) * top));
+        for (int row = top; row < bottom; ++row) {
+            if (!file.read(RowBytes(*surface, row), RowLength(*surface))) whole = false;
+        }
+        bands[band] = ChecksumOfBand(*surface, int(band));
+    });
+    if (!whole || Combined(bands) != header.checksum) return {};
     fs::last_write_time(path, fs::file_time_type::clock::now(), error);
     return surface;
 }

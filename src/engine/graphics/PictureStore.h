@@ -9,6 +9,15 @@
 /// content and the size shown; a damaged entry is ignored, and the oldest go when the store grows past its bound.
 namespace tilewyrm::PictureStore {
 
+/// The store's bound: every screen's large art at a large phone's size, since the art of the screens that may open
+/// next is made here before they are shown.
+constexpr uintmax_t kMostBytes = 192 * 1024 * 1024;
+
+/// Art this large is made in bands on all cores and kept in the store; smaller art is quick to make again.
+bool IsWorthKeeping(Pixels size);
+/// How many bands a picture of this size is made in, at least 1.
+int BandsFor(Pixels size);
+
 /// Null when no engine with a data folder runs, or the entry is missing, of another size or damaged.
 Surface Find(uint64_t key, Pixels size);
 
