@@ -53,7 +53,7 @@ void ArtPreparer::Work() {
         waiting.pop_front();
         working = true;
         hold.unlock();
-        Guarded([&] { recipe.rasterise(recipe.size); });
+        Guarded([&] { recipe.ahead(recipe.size); });
         recipe = {};
         hold.lock();
         working = false;

@@ -10,8 +10,8 @@
 
 namespace tilewyrm {
 
-/// Makes pictures on a thread of its own, one at a time, and lets them go: the large art that a screen will show stays
-/// in the picture store, where the frame that first shows it finds it ready.
+/// Makes pictures ahead on a thread of its own, one at a time: the large art that a screen will show goes
+/// into the picture store, where the frame that first shows it finds it ready.
 class ArtPreparer {
 public:
     ArtPreparer() = default;

@@ -42,8 +42,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, co
                          const Rect& crop) {
     if (!sprite) return;
     DrawPicture(
-        Hash(sprite.Id(), crop), rect, color, state, [=](Pixels size) { return sprite.Rasterise(size, crop); },
-        &sprite);
+        Hash(sprite.Id(), crop), rect, color, state, [=](Pixels size) { return sprite.Rasterise(size, crop); }, &sprite,
+        crop);
 }
 
 // The slices are put together once, because plain copies are what the software renderer does fast.
@@ -86,7 +86,8 @@ void Painter::DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& s
         const Pixels size = PixelsFor(sprite.NativeSize(), state);
         command.picture = &PictureOf(
             Hash(sprite.Id()), size, false, [=](Pixels wanted) { return sprite.Rasterise(wanted); },
-            sprite.IsKeptAt(size));
+            sprite.IsKeptAt(size) ? [=](Pixels wanted) { sprite.MakeAhead(wanted, {Vec2(0), Vec2(1)}); }
+                                  : PictureCache::MakeAhead());
     }
     Add(command, {extent.min - 1.f, extent.max + 1.f}, state.clip, shape);
 }

@@ -25,9 +25,9 @@ Picture* PictureCache::Find(uint64_t key) {
     return &found->second;
 }
 
-Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise, bool lasts) {
+Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise, MakeAhead ahead) {
     Picture& picture = pictures[key] = {.key = key, .size = size, .lastUsed = frame};
-    orders.push_back({&picture, std::move(rasterise), lasts});
+    orders.push_back({&picture, std::move(rasterise), std::move(ahead)});
     bytes += BytesOf(picture);
     ++added;
     return picture;
@@ -47,8 +47,9 @@ void PictureCache::RasteriseAdded() {
 
 std::vector<PictureCache::Recipe> PictureCache::TakeAdded() {
     std::vector<Recipe> recipes;
-    for (Order& order : orders)
-        recipes.push_back({order.picture->key, order.picture->size, std::move(order.rasterise), order.lasts});
+    for (Order& order : orders) {
+        if (order.ahead) recipes.push_back({order.picture->key, order.picture->size, std::move(order.ahead)});
+    }
     orders.clear();
     return recipes;
 }

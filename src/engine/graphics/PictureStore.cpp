@@ -67,11 +67,12 @@ int BandCount(const SDL_Surface& surface) {
 }
 
 // Four hashes of every fourth pixel run side by side, since the frame that first shows an entry waits for its check.
-uint64_t ChecksumOfBand(const SDL_Surface& surface, int band) {
+/// The check of the rows from `first` up to `end` of the surface, which are band `band` of the picture.
+uint64_t ChecksumOfBand(const SDL_Surface& surface, int first, int end, int band) {
     constexpr size_t kLanes = 4;
     std::array<Hash, kLanes> lanes{Hash(kVersion, band, 0), Hash(kVersion, band, 1), Hash(kVersion, band, 2),
                                    Hash(kVersion, band, 3)};
-    for (int row = band * kBandRows; row < std::min(surface.h, (band + 1) * kBandRows); ++row) {
+    for (int row = first; row < end; ++row) {
         const std::span<const uint32_t> pixels = PixelRow(surface, row);
         size_t at = 0;
         for (; at + kLanes <= pixels.size(); at += kLanes) {
@@ -84,16 +85,14 @@ uint64_t ChecksumOfBand(const SDL_Surface& surface, int band) {
     return whole.Value();
 }
 
+uint64_t ChecksumOfBand(const SDL_Surface& surface, int band) {
+    return ChecksumOfBand(surface, band * kBandRows, std::min(surface.h, (band + 1) * kBandRows), band);
+}
+
 uint64_t Combined(const std::vector<uint64_t>& bands) {
     Hash whole(kVersion);
     for (const uint64_t band : bands) whole.Add(band);
     return whole.Value();
-}
-
-uint64_t ChecksumOf(const SDL_Surface& surface) {
-    std::vector<uint64_t> bands(BandCount(surface));
-    for (size_t band = 0; band < bands.size(); ++band) bands[band] = ChecksumOfBand(surface, int(band));
-    return Combined(bands);
 }
 
 /// Drops the entries used longest ago until the rest fit the bound.
@@ -120,9 +119,10 @@ void Bound(const fs::path& folder) {
     }
 }
 
-void Write(const fs::path& folder, uint64_t key, const SDL_Surface& surface) {
-    Header header{
-        .version = kVersion, .key = key, .width = surface.w, .height = surface.h, .checksum = ChecksumOf(surface)};
+/// Writes the entry of a picture whose rows `band` gives, `kBandRows` at a time from the top, each band as a surface
+/// whose first row is the band's.
+void Write(const fs::path& folder, uint64_t key, Pixels size, const std::function<Surface(int top)>& band) {
+    Header header{.version = kVersion, .key = key, .width = size.x, .height = size.y};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
 
     std::error_code error;
@@ -134,7 +134,21 @@ void Write(const fs::path& folder, uint64_t key, const SDL_Surface& surface) {
     {
         std::ofstream file(aside, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(&header), sizeof header);
-        for (int row = 0; row < surface.h; ++row) file.write(RowBytes(surface, row), RowLength(surface));
+        std::vector<uint64_t> bands;
+        for (int top = 0; top < size.y; top += kBandRows) {
+            const Surface rows = band(top);
+            if (!rows || rows->w != size.x || rows->h < std::min(kBandRows, size.y - top)) {
+                file.setstate(std::ios::failbit);
+                break;
+            }
+            bands.push_back(ChecksumOfBand(*rows, 0, std::min(kBandRows, size.y - top), int(bands.size())));
+            for (int row = 0; row < std::min(kBandRows, size.y - top); ++row) {
+                file.write(RowBytes(*rows, row), RowLength(*rows));
+            }
+        }
+        header.checksum = Combined(bands);
+        file.seekp(0);
+        file.write(reinterpret_cast<const char*>(&header), sizeof header);
         if (!file.flush()) {
             file.close();
             fs::remove(aside, error);
@@ -144,6 +158,15 @@ void Write(const fs::path& folder, uint64_t key, const SDL_Surface& surface) {
     fs::rename(aside, EntryFor(folder, key), error);
     if (error) fs::remove(aside, error);
     Bound(folder);
+}
+
+void Write(const fs::path& folder, uint64_t key, const SDL_Surface& surface) {
+    Write(folder, key, SizeOf(surface), [&](int top) {
+        Surface rows = MakeSurface({surface.w, std::min(kBandRows, surface.h - top)});
+        for (int row = 0; row < rows->h; ++row)
+            std::ranges::copy(PixelRow(surface, top + row), PixelRow(*rows, row).begin());
+        return rows;
+    });
 }
 
 /// The entries under way. Each is written on a thread of its own, so that the frame that made the picture does not
@@ -161,6 +184,22 @@ public:
             return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         underWay.push_back(std::async(std::launch::async, [write = std::move(write)] { Guarded(write); }));
+    }
+
+    bool Has(uint64_t key, Pixels size) {
+        const fs::path folder = Folder();
+        if (folder.empty()) return false;
+        Header header{};
+        return std::ifstream(EntryFor(folder, key), std::ios::binary)
+                   .read(reinterpret_cast<char*>(&header), sizeof header) &&
+               std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion &&
+               header.key == key && Pixels(header.width, header.height) == size;
+    }
+
+    void KeepInBands(uint64_t key, Pixels size, const std::function<Surface(int top, int rows)>& band) {
+        const fs::path folder = Folder();
+        if (folder.empty()) return;
+        Write(folder, key, size, [&](int top) { return band(top, std::min(kBandRows, size.y - top)); });
     }
 
     void Settle() {
@@ -225,6 +264,22 @@ void Keep(uint64_t key, const SDL_Surface& surface) {
     std::shared_ptr<SDL_Surface> copy = MakeSurface(SizeOf(surface));
     CopyRows(surface, *copy, 0);
     Engine::Service<Writes>().Add([folder, key, copy] { Write(folder, key, *copy); });
+}
+
+bool Has(uint64_t key, Pixels size) {
+    const fs::path folder = Folder();
+    if (folder.empty()) return false;
+    Header header{};
+    return std::ifstream(EntryFor(folder, key), std::ios::binary)
+               .read(reinterpret_cast<char*>(&header), sizeof header) &&
+           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion && header.key == key &&
+           Pixels(header.width, header.height) == size;
+}
+
+void KeepInBands(uint64_t key, Pixels size, const std::function<Surface(int top, int rows)>& band) {
+    const fs::path folder = Folder();
+    if (folder.empty()) return;
+    Write(folder, key, size, [&](int top) { return band(top, std::min(kBandRows, size.y - top)); });
 }
 
 void Settle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/graphics/Surface.h"
 
@@ -23,6 +24,13 @@ Surface Find(uint64_t key, Pixels size);
 
 /// Best effort: a store that cannot be written is left as it is. The entry is written in the background.
 void Keep(uint64_t key, const SDL_Surface& pixels);
+
+/// Whether there is an entry of that key and size; its pixels are not checked.
+bool Has(uint64_t key, Pixels size);
+
+/// Writes an entry here and now from `band(top, rows)`, which makes that many rows from the top one, so that no more
+/// than a band of the picture is ever held. For art made ahead on a thread of its own. Best effort, as Keep.
+void KeepInBands(uint64_t key, Pixels size, const std::function<Surface(int top, int rows)>& band);
 
 /// Waits for the entries still being written.
 void Settle();

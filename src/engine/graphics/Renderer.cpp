@@ -45,7 +45,7 @@ void Renderer::Prepare(const Node& node) {
     Painter painter(unused, recipes);
     List(node, StateAbove(node), painter, true);
     for (PictureCache::Recipe& recipe : recipes.TakeAdded()) {
-        if (recipe.lasts && !pictures.Has(recipe.key)) preparer.Add(std::move(recipe));
+        if (!pictures.Has(recipe.key)) preparer.Add(std::move(recipe));
     }
 }
 
