@@ -18,8 +18,7 @@ constexpr int kWalkSteps = 16;
 constexpr int kSettleFrames = 30;
 constexpr char kTabs[] = "UIMain/bgNavigation/Navigationbox/toggle";
 
-/// A frame that has to make large art itself keeps it in the picture store, so an entry that a frame adds is art that
-/// was not made ahead. Art made ahead, between frames, adds entries too, and is let finish before counting.
+/// A frame that has to make large art itself keeps it in the picture store; art made ahead goes there another way.
 class PreparedArtTest : public GameTest {
 protected:
     Renderer& GetRenderer() { return driver->Picture().GetRenderer(); }
@@ -49,12 +48,12 @@ protected:
         DrawFrames(kSettleFrames);
     }
 
-    /// Taps, draws the first frame of what opens, and tells how many entries that frame added.
+    /// Taps, draws the first frame of what opens, and tells how much large art that frame had to make.
     size_t MadeByTheFirstFrame(const std::string& path) {
-        const size_t before = StoredPictures();
+        const size_t before = PictureStore::KeptCount();
         driver->Tap(driver->Resolve(path));
         driver->Picture().Draw();
-        return StoredPictures() - before;
+        return PictureStore::KeptCount() - before;
     }
 };
 
@@ -62,7 +61,7 @@ TEST_F(PreparedArtTest, TheScreensOfTheHubHaveTheirArtBeforeTheirFirstFrame) {
     StartAtLevel(12);
     DrawFrames(1);
     const size_t ofTheHub = StoredPictures();
-    ASSERT_GT(ofTheHub, 0) << "the hub shows no large art";
+    ASSERT_GT(PictureStore::KeptCount(), 0) << "the hub shows no large art";
     DrawUntilPrepared();
     EXPECT_GT(StoredPictures(), ofTheHub) << "nothing was made ahead";
 
@@ -95,14 +94,13 @@ TEST_F(PreparedArtTest, TheWayIntoABattleHasItsArtBeforeItsFirstFrame) {
     DrawUntilPrepared();
 
     // The matching opens once the confirm dialog has closed.
-    const size_t before = StoredPictures();
+    const size_t before = PictureStore::KeptCount();
     driver->Tap(driver->Resolve("UIBattleTips/BG/btnYes"));
     for (int frame = 0; !Shown("UIMatching"); ++frame) {
         ASSERT_LT(frame, kPatientFrames);
         DrawFrames(1);
     }
-    driver->Picture().Draw();
-    EXPECT_EQ(StoredPictures(), before);
+    EXPECT_EQ(PictureStore::KeptCount(), before);
 }
 
 }  // namespace

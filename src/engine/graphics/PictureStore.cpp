@@ -257,7 +257,14 @@ Surface Find(uint64_t key, Pixels size) {
     return surface;
 }
 
+std::atomic<size_t> kept = 0;
+
+size_t KeptCount() {
+    return kept;
+}
+
 void Keep(uint64_t key, const SDL_Surface& surface) {
+    ++kept;
     const fs::path folder = Folder();
     if (folder.empty()) return;
     // The caller goes on with its pixels, and may change them, so the writer has a copy of its own.

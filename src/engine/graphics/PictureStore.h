@@ -32,6 +32,9 @@ bool Has(uint64_t key, Pixels size);
 /// than a band of the picture is ever held. For art made ahead on a thread of its own. Best effort, as Keep.
 void KeepInBands(uint64_t key, Pixels size, const std::function<Surface(int top, int rows)>& band);
 
+/// How many entries Keep has been asked for in this process: art that a frame had to make, not art made ahead.
+size_t KeptCount();
+
 /// Waits for the entries still being written.
 void Settle();
 
