@@ -13,6 +13,10 @@ struct Requests {
 
 }  // namespace
 
+void Open() {
+    if (Engine::IsRunning()) Engine::Service<Requests>();
+}
+
 void Ask(Request request) {
     if (Engine::IsRunning()) Engine::Service<Requests>().waiting.push_back(std::move(request));
 }

@@ -23,6 +23,8 @@ struct Request {
     Action done;
 };
 
+/// Makes the queue of requests of the running engine, if there is none yet.
+void Open();
 /// Does nothing while no engine runs.
 void Ask(Request request);
 /// The oldest request not yet handed out.

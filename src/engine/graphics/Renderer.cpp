@@ -16,6 +16,11 @@ constexpr size_t kCachedWindows = 8;
 
 }  // namespace
 
+Renderer::Renderer(std::unique_ptr<DrawTarget> target) : target(std::move(target)) {
+    // Made now, so that no still frame allocates it.
+    Preparation::Open();
+}
+
 Renderer::Renderer(SDL_Surface& surface) : Renderer(std::make_unique<SoftwareTarget>(surface)) {}
 
 std::span<const SDL_Rect> Renderer::Draw() {

@@ -16,7 +16,7 @@ class Painter;
 /// Draws the scene on a target, and no more of it than has changed.
 class Renderer {
 public:
-    explicit Renderer(std::unique_ptr<DrawTarget> target) : target(std::move(target)) {}
+    explicit Renderer(std::unique_ptr<DrawTarget> target);
     /// Draws in software on a surface that outlives it.
     explicit Renderer(SDL_Surface& surface);
 
