@@ -4,6 +4,7 @@
 #include "framework/record/DataManager.h"
 #include "framework/rules/Lives.h"
 #include "levels/rules/LevelFile.h"
+#include "levels/rules/levelawards.h"
 
 namespace tilewyrm {
 namespace {
@@ -30,6 +31,13 @@ int BenchGame::LevelWithAFullBoard() {
         if (LoadLevel(level, Random::Source()).data.lstCD.size() == kFullBoard) return level;
     }
     throw Error("no level has {} tiles", kFullBoard);
+}
+
+int BenchGame::LevelWithAChest() {
+    for (int level = kLastLevelFile; level > 0; --level) {
+        if (ChestOfLevel(level)) return level;
+    }
+    throw Error("no level gives a chest");
 }
 
 void BenchGame::Wait(double seconds) {

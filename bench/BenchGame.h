@@ -16,6 +16,8 @@ public:
 
     /// The last level whose board has 144 tiles. It needs no running game.
     static int LevelWithAFullBoard();
+    /// The last level whose win gives a chest.
+    static int LevelWithAChest();
 
     void Wait(double seconds);
     /// Runs frames until the node can be tapped, taps it, and lets what it opens settle.

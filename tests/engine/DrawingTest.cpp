@@ -189,7 +189,8 @@ TEST_F(LargeArtStore, IgnoresADamagedEntryAndMendsIt) {
 TEST_F(LargeArtStore, DropsTheEntriesUsedLongestAgoWhenItGrowsPastItsBound) {
     std::filesystem::create_directories(data.Path() / "pictures");
     const auto old = data.Path() / "pictures" / "old.px";
-    WriteFileAtomically(old, std::string(48 * 1024 * 1024, 'x'));
+    WriteFileAtomically(old, "");
+    std::filesystem::resize_file(old, PictureStore::kMostBytes);
     std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
     Ramp("#00f").Rasterise(kSize);
     ASSERT_EQ(Entries().size(), 1u);

@@ -41,7 +41,9 @@ void Painter::Fill(const Rect& rect, Color color, const DrawState& state) {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const DrawState& state,
                          const Rect& crop) {
     if (!sprite) return;
-    DrawPicture(Hash(sprite.Id(), crop), rect, color, state, [=](Pixels size) { return sprite.Rasterise(size, crop); });
+    DrawPicture(
+        Hash(sprite.Id(), crop), rect, color, state, [=](Pixels size) { return sprite.Rasterise(size, crop); }, &sprite,
+        crop);
 }
 
 // The slices are put together once, because plain copies are what the software renderer does fast.
@@ -81,8 +83,11 @@ void Painter::DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& s
     }
     if (!IsDrawable(extent, state.clip)) return;
     if (sprite) {
-        command.picture = &PictureOf(Hash(sprite.Id()), PixelsFor(sprite.NativeSize(), state), false,
-                                     [=](Pixels size) { return sprite.Rasterise(size); });
+        const Pixels size = PixelsFor(sprite.NativeSize(), state);
+        command.picture = &PictureOf(
+            Hash(sprite.Id()), size, false, [=](Pixels wanted) { return sprite.Rasterise(wanted); },
+            sprite.IsKeptAt(size) ? [=](Pixels wanted) { sprite.MakeAhead(wanted, {Vec2(0), Vec2(1)}); }
+                                  : PictureCache::MakeAhead());
     }
     Add(command, {extent.min - 1.f, extent.max + 1.f}, state.clip, shape);
 }

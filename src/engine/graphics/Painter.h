@@ -27,25 +27,35 @@ public:
     void DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& sprite = {});
 
     /// Draws what `rasterise(Pixels)` makes, calling it once for each `content` and size. That call comes later in
-    /// the frame and on any thread, so it must hold copies of the caller's locals.
+    /// the frame and on any thread, so it must hold copies of the caller's locals. `art`, when the picture is the
+    /// part `crop` of a sprite, lets it be made ahead where the picture store keeps it.
     template <class Rasterise>
-    void DrawPicture(Hash content, const Rect& rect, Color color, const DrawState& state, Rasterise rasterise) {
+    void DrawPicture(Hash content, const Rect& rect, Color color, const DrawState& state, Rasterise rasterise,
+                     const Sprite* art = nullptr, const Rect& crop = {Vec2(0), Vec2(1)}) {
         if (!IsVisible(rect, color, state)) return;
         // The window's y runs down, so a picture that is seen from the front has a negative determinant.
         const bool mirrored = state.transform.Determinant() > 0;
-        AddQuad(&PictureOf(content, PixelsFor(rect.Size(), state), mirrored, rasterise), rect, color, state);
+        const Pixels size = PixelsFor(rect.Size(), state);
+        PictureCache::MakeAhead ahead;
+        if (art && art->IsKeptAt(size))
+            ahead = [sprite = *art, crop](Pixels wanted) { sprite.MakeAhead(wanted, crop); };
+        AddQuad(&PictureOf(content, size, mirrored, rasterise, std::move(ahead)), rect, color, state);
     }
 
 private:
     template <class Rasterise>
-    Picture& PictureOf(Hash content, Pixels size, bool mirrored, Rasterise rasterise) {
+    Picture& PictureOf(Hash content, Pixels size, bool mirrored, Rasterise rasterise,
+                       PictureCache::MakeAhead ahead = {}) {
         const uint64_t key = content.Add(size, mirrored).Value();
         if (Picture* known = pictures.Find(key)) return *known;
-        return pictures.Add(key, size, [=](Pixels wanted) {
-            Surface pixels = rasterise(wanted);
-            if (mirrored) Mirror(*pixels);
-            return pixels;
-        });
+        return pictures.Add(
+            key, size,
+            [=](Pixels wanted) {
+                Surface pixels = rasterise(wanted);
+                if (mirrored) Mirror(*pixels);
+                return pixels;
+            },
+            std::move(ahead));
     }
 
     static Pixels PixelsFor(Vec2 units, const DrawState& state);

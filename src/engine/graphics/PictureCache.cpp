@@ -25,9 +25,9 @@ Picture* PictureCache::Find(uint64_t key) {
     return &found->second;
 }
 
-Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise) {
+Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise, MakeAhead ahead) {
     Picture& picture = pictures[key] = {.key = key, .size = size, .lastUsed = frame};
-    orders.push_back({&picture, std::move(rasterise)});
+    orders.push_back({&picture, std::move(rasterise), std::move(ahead)});
     bytes += BytesOf(picture);
     ++added;
     return picture;
@@ -43,6 +43,15 @@ void PictureCache::RasteriseAdded() {
         picture.opaque = IsOpaque(*picture.pixels);
     });
     orders.clear();
+}
+
+std::vector<PictureCache::Recipe> PictureCache::TakeAdded() {
+    std::vector<Recipe> recipes;
+    for (Order& order : orders) {
+        if (order.ahead) recipes.push_back({order.picture->key, order.picture->size, std::move(order.ahead)});
+    }
+    orders.clear();
+    return recipes;
 }
 
 void PictureCache::Trim(size_t budgetBytes) {

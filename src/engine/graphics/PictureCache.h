@@ -12,12 +12,26 @@ namespace tilewyrm {
 class PictureCache {
 public:
     using Rasterise = std::function<Surface(Pixels)>;
+    /// Makes a picture ahead of its first frame, where a later Rasterise finds it.
+    using MakeAhead = std::function<void(Pixels)>;
 
     Picture* Find(uint64_t key);
-    /// The picture has no pixels until RasteriseAdded.
-    Picture& Add(uint64_t key, Pixels size, Rasterise rasterise);
+    /// Unlike Find, leaves the picture's use as it was.
+    bool Has(uint64_t key) const { return pictures.contains(key); }
+    /// The picture has no pixels until RasteriseAdded. `ahead`, for art that the picture store keeps, makes it there.
+    Picture& Add(uint64_t key, Pixels size, Rasterise rasterise, MakeAhead ahead = {});
     /// A screen that opens needs dozens of pictures at once, so they are made together, on all cores.
     void RasteriseAdded();
+
+    /// How a picture is made ahead.
+    struct Recipe {
+        uint64_t key;
+        Pixels size;
+        MakeAhead ahead;
+    };
+    /// Hands over how to make ahead the pictures added since the last RasteriseAdded that can be, and forgets the
+    /// rest; they all stay without pixels.
+    std::vector<Recipe> TakeAdded();
 
     /// Ends a frame. Pictures that it used are kept whatever the budget.
     void Trim(size_t budgetBytes);
@@ -29,6 +43,7 @@ private:
     struct Order {
         Picture* picture;
         Rasterise rasterise;
+        MakeAhead ahead;
     };
 
     std::unordered_map<uint64_t, Picture> pictures;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Margins.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Preparation.h"
 #include "engine/graphics/SoftwareTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -15,20 +16,56 @@ constexpr size_t kCachedWindows = 8;
 
 }  // namespace
 
+Renderer::Renderer(std::unique_ptr<DrawTarget> target) : target(std::move(target)) {
+    // Made now, so that no still frame allocates it.
+    Preparation::Open();
+}
+
 Renderer::Renderer(SDL_Surface& surface) : Renderer(std::make_unique<SoftwareTarget>(surface)) {}
 
 std::span<const SDL_Rect> Renderer::Draw() {
     const uint64_t revision = Scene::Instance().Revision();
-    if (std::exchange(drawnRevision, revision) == revision) return {};
+    if (std::exchange(drawnRevision, revision) == revision) {
+        PrepareNext();
+        return {};
+    }
 
+    const size_t known = pictures.AddedCount();
     ListScene();
+    const bool makesPictures = pictures.AddedCount() != known;
     pictures.RasteriseAdded();
     std::span<const SDL_Rect> areas = damage.Compare(list);
     const SDL_Rect& window = list.commands.front().bounds;
     if (!target->KeepsPicture() && !areas.empty()) areas = {&window, 1};
     for (const SDL_Rect& area : areas) list.Render(*target, area);
     pictures.Trim(kCachedWindows * sizeof(uint32_t) * window.w * window.h);
+    // A frame that made pictures of its own has done enough.
+    if (!makesPictures) PrepareNext();
     return areas;
+}
+
+void Renderer::Prepare(const Node& node) {
+    PictureCache recipes;
+    DisplayList unused;
+    Painter painter(unused, recipes);
+    List(node, StateAbove(node), painter, true);
+    for (PictureCache::Recipe& recipe : recipes.TakeAdded()) {
+        if (!pictures.Has(recipe.key)) preparer.Add(std::move(recipe));
+    }
+}
+
+bool Renderer::IsPreparing() {
+    return !preparer.IsIdle() || Preparation::IsWaiting();
+}
+
+void Renderer::PrepareNext() {
+    if (!preparer.IsIdle()) return;
+    const auto request = Preparation::Next();
+    if (!request) return;
+    Guarded([&] {
+        if (const Node* node = request->make()) Prepare(*node);
+    });
+    if (request->done) Guarded(request->done);
 }
 
 void Renderer::Forget() {
@@ -51,31 +88,48 @@ void Renderer::ListScene() {
     list.commands.clear();
     list.vertices.clear();
     Painter painter(list, pictures);
-
-    const Screen& screen = Screen::Instance();
-    const Rect window{Vec2(0), screen.WindowSize()};
     PaintMargins(painter);
 
-    const Node& root = Scene::Instance().Root();
-    const Rect stage = screen.WorldToWindow().Apply(root.LocalRect()).Intersection(window);
-    List(root, {screen.WorldToWindow(), Vec2(screen.PixelsPerUnit()), {}, stage}, painter);
+    List(Scene::Instance().Root(), StateAbove(Scene::Instance().Root()), painter);
 }
 
-void Renderer::List(const Node& node, DrawState state, Painter& painter) {
+void Renderer::List(const Node& node, DrawState state, Painter& painter, bool preparing) {
+    const auto isShown = [preparing](const Component& component) {
+        return preparing ? component.IsEnabled() : component.IsActiveAndEnabled();
+    };
     Transform place = node.LocalToParent();
     place.origin += state.childOffset;
     state = state.Within(place, node.DetailScale());
     for (const auto& component : node.Components()) {
-        if (component->IsActiveAndEnabled()) component->Style(state);
+        if (isShown(*component)) component->Style(state);
     }
     if (state.tint.a <= 0 || state.clip.Empty() || state.transform.Determinant() == 0) return;
 
     for (const auto& component : node.Components()) {
-        if (component->IsActiveAndEnabled()) Guarded([&] { component->Draw(painter, state); });
+        if (isShown(*component)) Guarded([&] { component->Draw(painter, state); });
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
-        if (node.Child(i).IsActiveInHierarchy()) List(node.Child(i), state, painter);
+        const Node& child = node.Child(i);
+        if (preparing || child.IsActiveInHierarchy()) List(child, state, painter, preparing);
     }
+}
+
+DrawState Renderer::StateAbove(const Node& node) {
+    const Screen& screen = Screen::Instance();
+    const Node* parent = node.Parent();
+    if (!parent) {
+        const Rect window{Vec2(0), screen.WindowSize()};
+        const Rect stage = screen.WorldToWindow().Apply(node.LocalRect()).Intersection(window);
+        return {screen.WorldToWindow(), Vec2(screen.PixelsPerUnit()), {}, stage};
+    }
+    DrawState state = StateAbove(*parent);
+    Transform place = parent->LocalToParent();
+    place.origin += state.childOffset;
+    state = state.Within(place, parent->DetailScale());
+    for (const auto& component : parent->Components()) {
+        if (component->IsEnabled()) component->Style(state);
+    }
+    return state;
 }
 
 }  // namespace tilewyrm

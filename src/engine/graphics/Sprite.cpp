@@ -16,8 +16,6 @@ namespace tilewyrm {
 namespace {
 
 constexpr std::string_view kSvgTag = "<svg";
-/// Each band of a picture parses the file anew, which for less than this would not pay.
-constexpr int kLeastBandPixels = 60'000;
 
 SDL_RWops* Stream(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -50,10 +48,10 @@ public:
     Surface Rasterise(Pixels pixels, const Rect& crop) const override {
         const Vec2 scale = Vec2(pixels) / (viewSize * crop.Size());
         const Vec2 shift = -(viewCorner + viewSize * crop.min) * scale;
-        const int bands = std::min<int>({pixels.x * pixels.y / kLeastBandPixels, int(CoreCount()), pixels.y});
+        const int bands = PictureStore::BandsFor(pixels);
         if (bands <= 1) return Read(pixels, scale, shift);
 
-        const uint64_t key = Hash(std::string_view(body), pixels, crop).Value();
+        const uint64_t key = KeyOf(pixels, crop);
         if (Surface kept = PictureStore::Find(key, pixels)) return kept;
         Surface whole = MakeSurface(pixels);
         InParallel(bands, [&](int band) {
@@ -64,7 +62,22 @@ public:
         return whole;
     }
 
+    bool IsKept(Pixels pixels) const override { return PictureStore::IsWorthKeeping(pixels); }
+
+    void MakeAhead(Pixels pixels, const Rect& crop) const override {
+        if (!IsKept(pixels)) return;
+        const uint64_t key = KeyOf(pixels, crop);
+        if (PictureStore::Has(key, pixels)) return;
+        const Vec2 scale = Vec2(pixels) / (viewSize * crop.Size());
+        const Vec2 shift = -(viewCorner + viewSize * crop.min) * scale;
+        PictureStore::KeepInBands(key, pixels, [&](int top, int rows) {
+            return Read({pixels.x, rows}, scale, shift - Vec2(0, top));
+        });
+    }
+
 private:
+    uint64_t KeyOf(Pixels pixels, const Rect& crop) const { return Hash(std::string_view(body), pixels, crop).Value(); }
+
     // The reader can only scale a whole file evenly, so the file's root becomes a group inside one of the wanted size.
     Surface Read(Pixels pixels, Vec2 scale, Vec2 shift) const {
         const std::string svg =

@@ -43,6 +43,14 @@ public:
     /// Differs between all sprites of the process.
     uint64_t Id() const { return art->id; }
 
+    /// Whether a picture of this size, once made, is kept in the picture store, where a later call finds it.
+    bool IsKeptAt(Pixels size) const { return art && art->IsKept(size); }
+    /// Puts the picture that Rasterise would make in the picture store, when it keeps art of that size, holding only
+    /// a small part of it at a time. Several threads may call it at once.
+    void MakeAhead(Pixels size, const Rect& crop) const {
+        if (art) art->MakeAhead(size, crop);
+    }
+
     /// The part given in fractions from the top left, stretched to `size`. Several threads may call it at once.
     Surface Rasterise(Pixels size, const Rect& crop = {Vec2(0), Vec2(1)}) const;
 
@@ -51,6 +59,8 @@ public:
         Art(std::string name, Vec2 size, Border border);
         virtual ~Art() = default;
         virtual Surface Rasterise(Pixels pixels, const Rect& crop) const = 0;
+        virtual bool IsKept(Pixels) const { return false; }
+        virtual void MakeAhead(Pixels, const Rect&) const {}
 
         std::string name;
         Vec2 size;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -20,6 +21,8 @@
 
 namespace tilewyrm {
 namespace {
+
+constexpr char kFrameLogVariable[] = "TILEWYRM_FRAME_LOG";
 
 constexpr Pixels kLeastSize{180, 320};
 constexpr Pixels kIconSize{128, 128};
@@ -130,12 +133,21 @@ void Window::SetIcon(const Sprite& icon) {
 
 void Window::Run() {
     using Clock = std::chrono::steady_clock;
+    // For a developer who measures how smoothly the pictures come: each frame's start and end in seconds, and
+    // whether it showed a new picture.
+    std::ofstream frameLog;
+    if (const char* path = SDL_getenv(kFrameLogVariable)) frameLog.open(path);
+    const auto seconds = [](Clock::time_point at) {
+        return std::chrono::duration<double>(at.time_since_epoch()).count();
+    };
     auto lastFrame = Clock::now();
     while (PollEvents()) {
         const auto now = Clock::now();
         Engine::Current().Step(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
-        Draw();
+        const bool shown = Draw();
+        if (frameLog.is_open())
+            frameLog << fmt::format("{:.4f} {:.4f} {:d}\n", seconds(now), seconds(Clock::now()), shown);
         if (waitingIcon) {
             SDL_SetWindowIcon(window.get(), waitingIcon->Rasterise(kIconSize).get());
             waitingIcon.reset();
@@ -167,16 +179,17 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     }
 }
 
-void Window::Draw() {
-    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+bool Window::Draw() {
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
     const auto areas = renderer->Draw();
-    if (areas.empty()) return;
+    if (areas.empty()) return false;
     if (accelerated) {
         SDL_RenderSetVSync(accelerated, Screen::Instance().verticalSync);
         SDL_RenderPresent(accelerated);
     } else {
         SDL_UpdateWindowSurfaceRects(window.get(), areas.data(), static_cast<int>(areas.size()));
     }
+    return true;
 }
 
 }  // namespace tilewyrm

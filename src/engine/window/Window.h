@@ -43,7 +43,8 @@ private:
 
     /// Delivers waiting input; returns false once the player has asked to quit.
     bool PollEvents();
-    void Draw();
+    /// Tells whether it showed a new picture.
+    bool Draw();
     void Open(const std::string& title, Pixels size);
     void OpenAccelerated(const std::string& title, Pixels size);
     void Fit();

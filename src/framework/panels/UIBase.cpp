@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WidgetTweens.h"
 #include "framework/events/EventManager.h"
+#include "framework/panels/PanelPreparation.h"
 #include "framework/panels/UIController.h"
 
 namespace tilewyrm {
@@ -56,6 +57,7 @@ void UIBase::Open() {
 void UIBase::OnEnable() {
     if (!closing) PlayOpening();
     UIInit();
+    PrepareFollowers(GetNode().Name());
 }
 
 void UIBase::OnDisable() {
