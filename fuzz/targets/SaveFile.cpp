@@ -29,7 +29,7 @@ void Try(const std::string& input) {
 
     Require(DecodeSave(EncodeSave(*record)) == record, "a record that was read can be saved and read again");
     UnlimitedLivesText(record->freeTime);
-    RecomputeLives(*record);
+    RecomputeLives(*record, record->RemberCurMil);
     Require(record->physical >= 0 && record->physical <= kMaxLives, "the clock brings lives within their bounds");
 }
 

@@ -3,6 +3,7 @@
 #include "framework/rules/CloudMerge.h"
 #include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
+#include "framework/rules/WeeklyPrize.h"
 #include "framework/util/Durations.h"
 #include "framework/util/Utility.h"
 
@@ -200,7 +201,7 @@ TEST_F(GameClockTest, ALoginWorksWithAServerThatWritesNumbersAsTexts) {
 }
 
 TEST_F(GameClockTest, UnlimitedLivesRunDownWhileTheGameIsClosed) {
-    GrantReward(Player(), {.unlimitedHours = 1});
+    GrantReward(Player(), {.unlimitedHours = 1}, Manager().ServerNow());
     Save();
     LogIn(kHour - 100);
     EXPECT_EQ(Player().freeTime, 100);

@@ -10,15 +10,18 @@
 #include "framework/record/DataManager.h"
 #include "framework/rules/DailyReset.h"
 #include "framework/rules/Lives.h"
+#include "framework/rules/WeeklyPrize.h"
 #include "framework/util/Durations.h"
 #include "framework/util/Utility.h"
 #include "server/Network.h"
+#include "server/protocol/Calendar.h"
 #include "server/protocol/WholeNumberAt.h"
 
 namespace tilewyrm {
 namespace {
 
 using OrbenoFW::Network;
+using OrbenoFW::Calendar::DayEnd;
 
 /// Anything that is not a place counts as 0, unplaced.
 int RankOf(const Json& entry) {
@@ -33,14 +36,16 @@ GameClockSignals& GameClockSignals::Instance() {
 }
 
 void GameManager::Run() {
-    // A tick stands for a second of game time, and after a sleep also for the time asleep, which no frame has seen.
+    // A tick stands for a second of game time, and after a sleep also for the time asleep, which no frame has seen. The
+    // fractions count too, or a device that wakes often for a moment would count too much.
     const TickTime now{.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
     const TickTime last = std::exchange(lastTick, now);
-    const double asleep = std::max<double>(0, std::llround((now.boot - last.boot) - (now.game - last.game)));
+    const double asleep = std::max(0.0, (now.boot - last.boot) - (now.game - last.game));
     const double elapsed = 1 + asleep;
     timeOwed |= asleep > kMinute;
 
     PlayerData& record = Player();
+    NoteGrantsByDeviceClock();
     if (record.RemainingTime > 1) record.RemainingTime = std::max<double>(1, record.RemainingTime - elapsed);
     GameClockSignals::Instance().secondPassed.Emit();
     if (HasUnlimitedLives(record)) {
@@ -51,14 +56,22 @@ void GameManager::Run() {
     }
 
     if (!isStar) return;
-    record.RemberCurMil = ServerNow();
+    const int64_t serverNow = ServerNow();
+    record.RemberCurMil = serverNow;
     // The server is asked again after a sleep, to be sure of the day and the week, until it answers.
-    if (!askingForTime && (timeOwed || IsNewDay(record) || IsLifeDue(record))) GetServerTime();
+    const bool due = timeOwed || IsNewDay(record, serverNow) || IsLifeDue(record, serverNow);
+    if (!askingForTime && due) GetServerTime();
 }
 
 int64_t GameManager::ServerNow() const {
-    if (!isStar) return Utility::GetDateTimeNow();
-    return lastReply.serverTime + std::llround(Device::SecondsSinceBoot() - lastReply.bootTime);
+    const OrbenoFW::ServerClock& clock = Network::instance().clock;
+    return clock.Heard() ? clock.Seconds() : Utility::GetDateTimeNow();
+}
+
+void GameManager::NoteGrantsByDeviceClock() {
+    PlayerData& record = Player();
+    if (Network::instance().clock.Heard() || record.endfreeTime == endfreeTimeByServer) return;
+    record.endfreeTimeByDevice = record.endfreeTime > 0;
 }
 
 void GameManager::GetServerTime() {
@@ -69,8 +82,10 @@ void GameManager::GetServerTime() {
         askingForTime = false;
         if (ok) {
             OnServerTime(reply, askedAt);
-        } else if (!isStar) {
-            // Once the clock is set, the tick asks again as long as the time is due.
+        } else if (isStar) {
+            // The tick asks again, also after a reply that the clock refused.
+            timeOwed = true;
+        } else {
             RetryLater([this] { GetServerTime(); });
         }
     }));
@@ -79,15 +94,17 @@ void GameManager::GetServerTime() {
 void GameManager::OnServerTime(const Json& reply, double askedAt) {
     const bool firstReply = !std::exchange(isStar, true);
     PlayerData& record = Player();
-    record.RemberCurMil = loginTime() = reply.at("systime");
-    // The server read its clock at some moment between the request and this reply, so the clock goes on from the
-    // request: it is never behind the server's, and no life spent by it is back early. A reply that took longer than a
-    // sleep may have been written before the device slept, after the tick had seen that sleep: the time is asked again.
-    lastReply = {.serverTime = record.RemberCurMil, .bootTime = askedAt};
+    const int64_t now = ServerNow();
+    NoteGrantsByDeviceClock();
+    if (firstReply) RetimeUnlimitedLives(record, now, static_cast<double>(now) - Utility::GetDateTimeNow());
+    record.RemberCurMil = loginTime() = now;
+    // A reply that took longer than a sleep may have been written before the device slept, after the tick had seen
+    // that sleep: the time is asked again.
     timeOwed = Device::SecondsSinceBoot() - askedAt > kMinute;
-    if (IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
-    CheckWeek(record.RemberCurMil, reply.at("wend"));
-    RecomputeLives(record);
+    if (IsNewDay(record, now)) ApplyDailyReset(record, now, std::max(reply.at("dend").get<int64_t>(), DayEnd(now)));
+    CheckWeek(now, reply.at("wend"));
+    RecomputeLives(record, now);
+    endfreeTimeByServer = record.endfreeTime;
     EventManager::SendMsg();
 
     // A reward that the player left unclaimed waits for the server's clock, which times its unlimited lives.
@@ -97,30 +114,34 @@ void GameManager::OnServerTime(const Json& reply, double askedAt) {
 
 void GameManager::CheckWeek(int64_t now, int64_t weekEnd) {
     NetWorkPlayData& copy = user_NetWorkPlayData.value();
-    if (Player().remberWeek == 0) Player().remberWeek = weekEnd;
-    if (copy.user_WeekEndTime == 0) copy.user_WeekEndTime = weekEnd;
-    // The copy holds one pending rank, so a further week waits until that one is claimed.
-    if (Player().remberWeek == weekEnd || copy.IsRewardRankPk > 0) return;
+    NoteServerWeek(Player(), copy, now, weekEnd);
+    if (!IsWeekRankDue(Player(), copy, now, weekEnd)) return;
 
     Log::Info(fmt::format("上周时间： {}", copy.user_WeekEndTime));
-    const auto onReply = [this, now, weekEnd](bool ok, const Json& reply) {
-        // Of two requests for one week only the first answer counts, or the week would pay twice.
-        if (ok && Player().remberWeek != weekEnd) OnPastWeekRank(reply, now, weekEnd);
+    const auto onReply = [this, weekEnd](bool ok, const Json& reply) {
+        if (ok) OnPastWeekRank(reply, weekEnd);
     };
     Network::instance().GetPMHist(OrbenoFW::PMType::pk, copy.user_WeekEndTime, "", "", WhileAlive(this, onReply));
 }
 
-void GameManager::OnPastWeekRank(const Json& reply, int64_t askedAt, int64_t weekEnd) {
+void GameManager::OnPastWeekRank(const Json& reply, int64_t weekEnd) {
     const Json entry = reply.value("data", Json());
     if (entry.is_null()) Log::Info("进入null");
     const int rank = RankOf(entry);
-    user_NetWorkPlayData->IsRewardRankPk = rank;
+    // Of two requests for one week only the first answer counts, or the week would pay twice.
+    if (!TakeWeekRank(Player(), user_NetWorkPlayData.value(), rank, weekEnd)) return;
 
-    Player().remberWeek = weekEnd;
-    Player().RemberCurMil = askedAt;
+    Player().RemberCurMil = ServerNow();
     Log::Warning("每周清除数据");
     SavaData();
     if (rank > 0) GameClockSignals::Instance().weeklyRewardDue.Emit(rank);
+}
+
+bool GameManager::ClaimWeeklyPrize(const Reward& prize) {
+    const bool given = tilewyrm::ClaimWeeklyPrize(Player(), user_NetWorkPlayData ? &*user_NetWorkPlayData : nullptr,
+                                                  prize, ServerNow());
+    SavaData();
+    return given;
 }
 
 }  // namespace tilewyrm

@@ -71,6 +71,7 @@ void GameManager::OnEnable() {
         manager.Add<TimeManager>();
     }
     if (!LoadOrCreateSave()) OrbenoSDK::OrbenoApp::CustomEvent("Newbee_1_OpenGame", "1");
+    endfreeTimeByServer = Player().endfreeTime;
     if (!UIController::net()) UIController::net() = &OrbenoFW::Network::instance();
 }
 
@@ -85,6 +86,7 @@ void GameManager::Start() {
 }
 
 void GameManager::SavaData() {
+    NoteGrantsByDeviceClock();
     SaveLocally();
     if (user_NetWorkPlayData) GameUpLoadInfo();
 }

@@ -87,9 +87,4 @@ MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy, int64_t no
     return MergeWinner::Cloud;
 }
 
-void SettleWeeklyReward(PlayerData& record, NetWorkPlayData& copy) {
-    copy.IsRewardRankPk = 0;
-    record.rankRewardPaidWeek = copy.user_WeekEndTime;
-}
-
 }  // namespace tilewyrm
