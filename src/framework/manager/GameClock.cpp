@@ -23,6 +23,9 @@ namespace {
 using OrbenoFW::Network;
 using OrbenoFW::Calendar::DayEnd;
 
+/// Seconds by which the two clocks of a tick may differ without a sleep, as their sums round differently.
+constexpr double kClockNoise = 1e-3;
+
 /// Anything that is not a place counts as 0, unplaced.
 int RankOf(const Json& entry) {
     const int64_t rank = OrbenoFW::WholeNumberAt(entry, "pm_paiming").value_or(0);
@@ -40,20 +43,18 @@ void GameManager::Run() {
     // fractions count too, or a device that wakes often for a moment would count too much.
     const TickTime now{.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
     const TickTime last = std::exchange(lastTick, now);
-    const double asleep = std::max(0.0, (now.boot - last.boot) - (now.game - last.game));
+    const double gap = (now.boot - last.boot) - (now.game - last.game);
+    const double asleep = gap > kClockNoise ? gap : 0;
     const double elapsed = 1 + asleep;
     timeOwed |= asleep > kMinute;
 
     PlayerData& record = Player();
     NoteGrantsByDeviceClock();
-    if (record.RemainingTime > 1) record.RemainingTime = std::max<double>(1, record.RemainingTime - elapsed);
+    // The last second of unlimited lives still shows.
+    const bool unlimited = HasUnlimitedLives(record);
+    CountDown(elapsed);
     GameClockSignals::Instance().secondPassed.Emit();
-    if (HasUnlimitedLives(record)) {
-        record.freeTime = std::max<float>(0, record.freeTime - static_cast<float>(elapsed));
-        freeTime = UnlimitedLivesText(record.freeTime);
-    } else {
-        freeTime = "";
-    }
+    freeTime = unlimited ? UnlimitedLivesText(record.freeTime) : "";
 
     if (!isStar) return;
     const int64_t serverNow = ServerNow();
@@ -61,6 +62,21 @@ void GameManager::Run() {
     // The server is asked again after a sleep, to be sure of the day and the week, until it answers.
     const bool due = timeOwed || IsNewDay(record, serverNow) || IsLifeDue(record, serverNow);
     if (!askingForTime && due) GetServerTime();
+}
+
+void GameManager::CountDown(double elapsed) {
+    PlayerData& record = Player();
+    if (record.RemainingTime > 1) record.RemainingTime = std::max<double>(1, record.RemainingTime - elapsed);
+    if (HasUnlimitedLives(record)) record.freeTime = std::max<float>(0, record.freeTime - static_cast<float>(elapsed));
+}
+
+void GameManager::StartClock() {
+    // The countdowns stood still from the start of the game to the first tick: they catch up on that time once.
+    const double now = Device::SecondsSinceBoot();
+    if (!std::exchange(clockStarted, true)) CountDown(now - launchedAt);
+    clock.Cancel();
+    lastTick = {.boot = now, .game = Time::Now()};
+    clock = InvokeRepeating(1, 1, [this] { Run(); });
 }
 
 int64_t GameManager::ServerNow() const {

@@ -1,5 +1,6 @@
 #include "framework/manager/GameManager.h"
 
+#include "engine/core/Device.h"
 #include "engine/layout/Props.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/EventManager.h"
@@ -72,6 +73,7 @@ void GameManager::OnEnable() {
     }
     if (!LoadOrCreateSave()) OrbenoSDK::OrbenoApp::CustomEvent("Newbee_1_OpenGame", "1");
     endfreeTimeByServer = Player().endfreeTime;
+    launchedAt = Device::SecondsSinceBoot();
     if (!UIController::net()) UIController::net() = &OrbenoFW::Network::instance();
 }
 

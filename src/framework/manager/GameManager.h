@@ -121,6 +121,10 @@ private:
     void OnPastWeekRank(const Json& reply, int64_t weekEnd);
     /// Marks unlimited lives won by the device clock, before the server has told its time in this run.
     void NoteGrantsByDeviceClock();
+    /// Runs the refill and unlimited lives down by this many seconds.
+    void CountDown(double elapsed);
+    /// Starts the tick, or starts it again.
+    void StartClock();
 
     Ref<Node> btnOnlyDragon;
     Timer clock;
@@ -130,6 +134,9 @@ private:
         double boot = 0;  ///< The device's time since boot.
         double game = 0;
     } lastTick;
+    /// The device's time since boot when the game started, and whether the tick has run since.
+    double launchedAt = 0;
+    bool clockStarted = false;
     bool askingForTime = false;
     /// The device has slept since the server last told its time.
     bool timeOwed = false;

@@ -191,10 +191,8 @@ void GameManager::SetServerData() {
 }
 
 void GameManager::GetVersion() {
+    StartClock();
     GetServerTime();
-    clock.Cancel();
-    lastTick = {.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
-    clock = InvokeRepeating(1, 1, [this] { Run(); });
 }
 
 Network::Callback GameManager::Step(Action repeat, std::function<void(const Json&)> next) {

@@ -19,10 +19,10 @@ inline constexpr int kBattlesForCoins = 10;
 /// Days since 1970; a new one begins at midnight UTC.
 int64_t DayNumber(int64_t unixTime);
 
-/// How many days the record's last reset may lie ahead of the server's day: a clock carried on from a request is ahead
-/// of the server's by the time that the reply took, and the next run's first reply may be behind it, across midnight.
-/// A day further ahead no server time can have given, and it is taken anew.
-inline constexpr int64_t kResetDaysAhead = 1;
+/// How many days the record's last reset may lie ahead of the server's day: the clock may take a reply up to a day
+/// ahead of it, and the next run's first reply may be as far behind. A day further ahead no server time can have given,
+/// and it is taken anew.
+inline constexpr int64_t kResetDaysAhead = 2;
 
 /// Whether the server's time `now` stands in a later day than that of the record's last daily reset, so that days
 /// only move on and each renews the allowances once, or in a day before one that no server time can have given.

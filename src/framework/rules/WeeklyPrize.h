@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/record/NetWorkPlayData.h"
+#include "framework/rules/DailyReset.h"
 
 // The prize of a past week on the arena board. The rule:
 // - Week ends only move on. The rank of the copy's week is asked once the server's time has passed that week's end
@@ -16,9 +17,9 @@ namespace tilewyrm {
 
 struct Reward;
 
-/// How far past the server's time a week end may lie: a week, and the day by which a clock carried on from a request
-/// may be ahead of the next run's. A week end further on no server time can have told, and it is taken anew.
-inline constexpr int64_t kWeekEndsAhead = 8 * 86400;
+/// How far past the server's time a week end may lie: a week, and the days by which one run's clock may be ahead of the
+/// next one's (see `kResetDaysAhead`). A week end further on no server time can have told, and it is taken anew.
+inline constexpr int64_t kWeekEndsAhead = (7 + kResetDaysAhead) * 86400;
 
 /// Takes the server's week, which ends at `weekEnd`, into a record or copy that has seen none, or whose week no server
 /// time up to `now` can have told.

@@ -8,10 +8,17 @@ namespace tilewyrm::OrbenoFW {
 
 ServerClock::Taken ServerClock::Take(int64_t serverTime, double askedAt) {
     const auto told = static_cast<double>(serverTime);
+    const double heardAt = Device::SecondsSinceBoot();
+    if (heardAt - askedAt > kSlowReply) askedAt = heardAt;
     if (heard) {
         const double carried = At(askedAt);
+        const auto last = std::exchange(refused, std::nullopt);
         if (told <= carried) return Taken::Held;
-        if (told > carried + kMostAhead) return Taken::Refused;
+        const bool confirmed = last && std::abs(told - (last->first + (askedAt - last->second))) <= kAgreeing;
+        if (told > carried + kMostAhead && !confirmed) {
+            refused.emplace(told, askedAt);
+            return Taken::Refused;
+        }
     }
     heard = true;
     this->serverTime = told;
