@@ -65,6 +65,21 @@ TEST_F(GameClockTest, ALongFrameCountsEachOfItsSecondsOnceAndASleepOnTop) {
     log.TakeErrors();
 }
 
+TEST_F(GameClockTest, ShortSleepsCountWhatPassedAndTheNextReplyLeavesAGrantWhole) {
+    GrantReward(Player(), {.unlimitedHours = 1}, Manager().ServerNow());
+    const int64_t start = Manager().ServerNow();
+    for (int i = 0; i < 300; ++i) {
+        engine->Sleep(0.6);
+        engine->Step(1);
+    }
+    const double passed = static_cast<double>(Manager().ServerNow() - start);
+    EXPECT_NEAR(passed, 300 * 1.6, 2);
+    EXPECT_NEAR(Player().freeTime, kHour - passed, 2);
+    Manager().GetServerTime();
+    Frames(2);
+    EXPECT_NEAR(Player().freeTime, kHour - passed, 2);
+}
+
 TEST_F(GameClockTest, MidnightRenewsTheAllowancesOnce) {
     PlayerData& spent = Player();
     spent.limitBackAds = spent.limitTipsAds = spent.limitRefshAds = spent.lookAdsToPhysical = 0;
