@@ -6,6 +6,7 @@
 #include "framework/rules/WeeklyPrize.h"
 #include "framework/util/Durations.h"
 #include "framework/util/Utility.h"
+#include "levels/rules/WinRules.h"
 
 namespace tilewyrm {
 namespace {
@@ -78,6 +79,22 @@ TEST_F(GameClockTest, ShortSleepsCountWhatPassedAndTheNextReplyLeavesAGrantWhole
     Manager().GetServerTime();
     Frames(2);
     EXPECT_NEAR(Player().freeTime, kHour - passed, 2);
+}
+
+TEST_F(GameClockTest, UnlimitedLivesWonOnASlowDeviceBeforeTheFirstReplyLastTheirLengthThoughTheGameIsKilled) {
+    Save();
+    server.deviceAhead = -500;
+    script["time"].assign(100, kBroken);
+    Launch(-500);
+    Advance(3);
+    SettleWin(Player(), {.unlimitedHours = 0.5}, Manager().ServerNow());  // as the won screen pays a chest
+    SaveLocally();
+    Advance(1);
+    Launch();  // killed, with no save since the win's
+    script["time"].clear();
+    while (!Manager().isStar && Time::Now() < 60) Frames(1);
+    EXPECT_NEAR(Player().freeTime, kHour / 2.0 - 1, 2);
+    log.TakeErrors();
 }
 
 TEST_F(GameClockTest, MidnightRenewsTheAllowancesOnce) {

@@ -8,6 +8,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/manager/GameManager.h"
 #include "framework/record/DataManager.h"
+#include "framework/record/SaveFile.h"
 #include "framework/rules/DailyReset.h"
 #include "framework/rules/Lives.h"
 #include "framework/rules/WeeklyPrize.h"
@@ -87,7 +88,9 @@ int64_t GameManager::ServerNow() const {
 void GameManager::NoteGrantsByDeviceClock() {
     PlayerData& record = Player();
     if (Network::instance().clock.Heard() || record.endfreeTime == endfreeTimeByServer) return;
-    record.endfreeTimeByDevice = record.endfreeTime > 0;
+    const bool marked = std::exchange(record.endfreeTimeByDevice, record.endfreeTime > 0);
+    // Saved at once, so that a game killed after the grant's own save still moves it at the next first reply.
+    if (record.endfreeTimeByDevice && !marked) SaveLocally();
 }
 
 void GameManager::GetServerTime() {
