@@ -232,6 +232,13 @@ TEST_F(OperationsTest, TheServerTimeGoesOnThroughEverySleepAndNeverBackNorADayAh
         {"a reply 200 s behind", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() - 200)), "ok"); }, 0},
         {"a reply a second behind", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() - 1)), "ok"); }, 0},
         {"a reply two days ahead", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() + 2 * 86400)), "error -1"); }, 0},
+        {"a reply a day behind", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() - 86400)), "ok"); }, 0},
+        {"two days ahead twice",
+         [&] {
+             EXPECT_EQ(Run("time", at(Net().cursertime() + 2 * 86400)), "error -1");
+             EXPECT_EQ(Run("time", at(Net().cursertime() + 2 * 86400)), "ok");
+         },
+         2 * 86400},
         {"a reply an hour ahead", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() + 3600)), "ok"); }, 3600},
     };
     for (const auto& [what, step, later] : steps) {

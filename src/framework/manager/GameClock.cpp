@@ -102,8 +102,9 @@ void GameManager::GetServerTime() {
         if (ok) {
             OnServerTime(reply, askedAt);
         } else if (isStar) {
-            // The tick asks again, also after a reply that the clock refused.
-            timeOwed = true;
+            // Once the clock is set, the tick asks again as long as the time is due, as it is after a reply that the
+            // clock refused.
+            timeOwed |= Network::instance().clock.Refusing();
         } else {
             RetryLater([this] { GetServerTime(); });
         }

@@ -40,6 +40,8 @@ public:
 
     /// Whether a reply has set the clock in this run.
     bool Heard() const { return heard; }
+    /// Whether the last reply was refused, so that the time is to be asked again.
+    bool Refusing() const { return refused.has_value(); }
     /// The server's time now, with the fraction of a second; 0 until the first reply.
     double Now() const;
     /// The same at `bootTime` seconds after boot.
