@@ -81,19 +81,32 @@ TEST_F(GameClockTest, ShortSleepsCountWhatPassedAndTheNextReplyLeavesAGrantWhole
     EXPECT_NEAR(Player().freeTime, kHour - passed, 2);
 }
 
-TEST_F(GameClockTest, UnlimitedLivesWonOnASlowDeviceBeforeTheFirstReplyLastTheirLengthThoughTheGameIsKilled) {
-    Save();
-    server.deviceAhead = -500;
-    script["time"].assign(100, kBroken);
-    Launch(-500);
-    Advance(3);
-    SettleWin(Player(), {.unlimitedHours = 0.5}, Manager().ServerNow());  // as the won screen pays a chest
-    SaveLocally();
-    Advance(1);
-    Launch();  // killed, with no save since the win's
-    script["time"].clear();
-    while (!Manager().isStar && Time::Now() < 60) Frames(1);
-    EXPECT_NEAR(Player().freeTime, kHour / 2.0 - 1, 2);
+// As the won screen pays a chest on a device clock 500 s behind, offline: the grant lasts its half hour when the game
+// is killed a second after the win's own save, and when the first reply comes within the second of the win.
+TEST_F(GameClockTest, UnlimitedLivesWonOnASlowDeviceBeforeTheFirstReplyLastTheirLength) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "answered at once");
+        Save();
+        server.deviceAhead = -500;
+        script["time"].assign(100, kBroken);
+        Launch(-500);
+        Advance(3);
+        if (!killed) {
+            script["time"].clear();
+            Manager().GetServerTime();
+        }
+        SettleWin(Player(), {.unlimitedHours = 0.5}, Manager().ServerNow());
+        SaveLocally();
+        if (killed) {
+            Advance(1);
+            Launch();  // with no save since the win's
+            script["time"].clear();
+        }
+        while (!Manager().isStar && Time::Now() < 60) Frames(1);
+        EXPECT_NEAR(Player().freeTime, kHour / 2.0 - (killed ? 1 : 0), 2);
+        Player().freeTime = 0;
+        Player().endfreeTime = 0;
+    }
     log.TakeErrors();
 }
 

@@ -86,8 +86,12 @@ int64_t GameManager::ServerNow() const {
 }
 
 void GameManager::NoteGrantsByDeviceClock() {
+    NoteGrantsByDeviceClock(!Network::instance().clock.Heard());
+}
+
+void GameManager::NoteGrantsByDeviceClock(bool byDevice) {
     PlayerData& record = Player();
-    if (Network::instance().clock.Heard() || record.endfreeTime == endfreeTimeByServer) return;
+    if (!byDevice || record.endfreeTime == endfreeTimeByServer) return;
     const bool marked = std::exchange(record.endfreeTimeByDevice, record.endfreeTime > 0);
     // Saved at once, so that a game killed after the grant's own save still moves it at the next first reply.
     if (record.endfreeTimeByDevice && !marked) SaveLocally();
@@ -97,9 +101,12 @@ void GameManager::GetServerTime() {
     Player().uid = UID() = Network::instance().userdata.uid;
     askingForTime = true;
     const double askedAt = Device::SecondsSinceBoot();
-    Network::instance().GetServerTime(WhileAlive(this, [this, askedAt](bool ok, const Json& reply) {
+    // Unlimited lives won until the reply that sets the clock were timed by the device clock.
+    const bool unheard = !Network::instance().clock.Heard();
+    Network::instance().GetServerTime(WhileAlive(this, [this, askedAt, unheard](bool ok, const Json& reply) {
         askingForTime = false;
         if (ok) {
+            NoteGrantsByDeviceClock(unheard);
             OnServerTime(reply, askedAt);
         } else if (isStar) {
             // Once the clock is set, the tick asks again as long as the time is due, as it is after a reply that the
@@ -115,7 +122,6 @@ void GameManager::OnServerTime(const Json& reply, double askedAt) {
     const bool firstReply = !std::exchange(isStar, true);
     PlayerData& record = Player();
     const int64_t now = ServerNow();
-    NoteGrantsByDeviceClock();
     if (firstReply) RetimeUnlimitedLives(record, now, static_cast<double>(now) - Utility::GetDateTimeNow());
     record.RemberCurMil = loginTime() = now;
     // A reply that took longer than a sleep may have been written before the device slept, after the tick had seen

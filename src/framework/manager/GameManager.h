@@ -121,6 +121,8 @@ private:
     void OnPastWeekRank(const Json& reply, int64_t weekEnd);
     /// Marks unlimited lives won by the device clock, before the server has told its time in this run.
     void NoteGrantsByDeviceClock();
+    /// The same, when those won since the last note were timed by the device clock.
+    void NoteGrantsByDeviceClock(bool byDevice);
     /// Runs the refill and unlimited lives down by this many seconds.
     void CountDown(double elapsed);
     /// Starts the tick, or starts it again.
