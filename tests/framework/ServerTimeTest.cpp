@@ -24,8 +24,9 @@ constexpr int64_t kDayBehind = -(kDay + 10 * kMinute);
 constexpr int kSpentLives = 2;
 constexpr double kGrantHours = 0.5;
 constexpr int64_t kPrizeCoins = 1000;
-/// The server tells whole seconds, the game counts whole seconds, and a reply takes a frame or two.
-constexpr double kLeeway = 2.5;
+/// The server tells whole seconds, the game counts whole seconds, a reply takes a frame or two, and a countdown may be
+/// three seconds off its end before a reply sets it to that.
+constexpr double kLeeway = 4;
 /// Short sleeps, as of a phone that the player wakes often for a moment.
 constexpr int kShortSleeps = 300;
 constexpr double kShortSleep = 0.6;
@@ -41,7 +42,8 @@ std::string TimeReply(int64_t time) {
 /// - days only move on, and each renews the allowances once;
 /// - a week's prize is offered only once its week has ended, once for each week, and paid once;
 /// - no life spent is back sooner than a refill after its spend for each life before it;
-/// - unlimited lives run their length, and a step back of the clock, as at the first reply of a run, leaves them so.
+/// - unlimited lives run their length of the clock; where it steps back, as at the first reply of a run, they end
+///   somewhere between their end by the clock before and by the clock after, never past their countdown.
 class ServerTimeTest : public GameManagerFixture {
 protected:
     /// Logs in `before` seconds before `end`, having placed first on the week's board, and spends.
@@ -61,7 +63,7 @@ protected:
         for (int i = 0; i < kSpentLives; ++i) ASSERT_TRUE(SpendLife(record, now));
         GrantReward(record, {.unlimitedHours = kGrantHours}, now);
         spentAt = lastNow = now;
-        grantEnd = static_cast<double>(now) + kGrantHours * kHour;
+        grantEnd = latestEnd = static_cast<double>(now) + kGrantHours * kHour;
         Save();
         Check();
     }
@@ -137,15 +139,20 @@ protected:
         }
         // Until the login has ended with the server's time, the countdown may stand still, and the merge with the
         // cloud copy may take the copy's.
-        const double left = std::clamp<double>(grantEnd - static_cast<double>(now), 0, kGrantHours * kHour);
+        const auto left = [now](double end) {
+            return std::clamp<double>(end - static_cast<double>(now), 0, kGrantHours * kHour);
+        };
         if (Manager().isStar) {
-            EXPECT_NEAR(record.freeTime, left, kLeeway) << "unlimited lives";
+            EXPECT_GE(record.freeTime, left(grantEnd) - kLeeway) << "unlimited lives cut short";
+            EXPECT_LE(record.freeTime, left(latestEnd) + kLeeway) << "unlimited lives run long";
         }
     }
 
     int64_t coins = 0;
     double spentAt = 0;
+    /// The grant's end by the clock, moved back with it, and as it stood before any step back.
     double grantEnd = 0;
+    double latestEnd = 0;
     int64_t lastNow = 0;
     std::optional<int64_t> lastHeard;
     std::vector<int64_t> renewedDays;

@@ -71,10 +71,17 @@ void GameManager::CountDown(double elapsed) {
     if (HasUnlimitedLives(record)) record.freeTime = std::max<float>(0, record.freeTime - static_cast<float>(elapsed));
 }
 
-void GameManager::StartClock() {
-    // The countdowns stood still from the start of the game to the first tick: they catch up on that time once.
+void GameManager::CatchUpBeforeTheTick() {
+    // The countdowns stand still from the start of the game to the first tick, and catch up on that time once.
+    if (clockStarted) return;
     const double now = Device::SecondsSinceBoot();
-    if (!std::exchange(clockStarted, true)) CountDown(now - launchedAt);
+    CountDown(now - std::exchange(launchedAt, now));
+}
+
+void GameManager::StartClock() {
+    CatchUpBeforeTheTick();
+    clockStarted = true;
+    const double now = Device::SecondsSinceBoot();
     clock.Cancel();
     lastTick = {.boot = now, .game = Time::Now()};
     clock = InvokeRepeating(1, 1, [this] { Run(); });

@@ -88,6 +88,7 @@ void GameManager::Start() {
 }
 
 void GameManager::SavaData() {
+    CatchUpBeforeTheTick();
     NoteGrantsByDeviceClock();
     SaveLocally();
     if (user_NetWorkPlayData) GameUpLoadInfo();

@@ -127,6 +127,9 @@ private:
     void CountDown(double elapsed);
     /// Starts the tick, or starts it again.
     void StartClock();
+    /// Until the tick runs, counts the countdowns down by the time since the game started or this was last called, so
+    /// that a save before the login has ended holds what is left.
+    void CatchUpBeforeTheTick();
 
     Ref<Node> btnOnlyDragon;
     Timer clock;
@@ -136,7 +139,8 @@ private:
         double boot = 0;  ///< The device's time since boot.
         double game = 0;
     } lastTick;
-    /// The device's time since boot when the game started, and whether the tick has run since.
+    /// The device's time since boot when the game started (or the countdowns last caught up), and whether the tick has
+    /// run since.
     double launchedAt = 0;
     bool clockStarted = false;
     bool askingForTime = false;
