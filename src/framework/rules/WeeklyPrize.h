@@ -5,6 +5,7 @@
 
 #include "framework/record/NetWorkPlayData.h"
 #include "framework/rules/DailyReset.h"
+#include "framework/util/Durations.h"
 
 // The prize of a past week on the arena board. The rule:
 // - Week ends only move on. The rank of the copy's week is asked once the server's time has passed that week's end
@@ -24,7 +25,7 @@ struct Reward;
 
 /// How far past the server's time a week end may lie: a week, and the days by which one run's clock may be ahead of the
 /// next one's (see `kResetDaysAhead`). A week end further on no server time can have told, and it is taken anew.
-inline constexpr int64_t kWeekEndsAhead = (7 + kResetDaysAhead) * 86400;
+inline constexpr int64_t kWeekEndsAhead = (7 + kResetDaysAhead) * kDay;
 
 /// Takes the server's week, which ends at `weekEnd`, into a record or copy that has seen none, or whose week no server
 /// time up to `now` can have told.
