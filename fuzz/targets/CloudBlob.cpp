@@ -56,7 +56,7 @@ void Read(const SaveBlob& form, const std::string& blob) {
 
     PlayerData record{.curLevel = 3, .isVip = true, .RemberCurMil = kNow};
     MergeWithCloud(record, copy, kNow);
-    RecomputeLives(record);
+    RecomputeLives(record, record.RemberCurMil);
     Require(record.curLevel >= 3 && record.isVip, "no copy takes a level or the ad removal away");
     Require(record.physical >= 0 && record.physical <= kMaxLives, "the clock brings lives within their bounds");
     Require(IsWithinBounds(record), "a copy brings only fields within their bounds");

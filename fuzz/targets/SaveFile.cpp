@@ -62,7 +62,7 @@ void Try(const std::string& input) {
     Require(IsWithinBounds(*record), "a save is held within the bounds");
     Require(DecodeSave(EncodeSave(*record)) == record, "a record that was read can be saved and read again");
     UnlimitedLivesText(record->freeTime);
-    RecomputeLives(*record);
+    RecomputeLives(*record, record->RemberCurMil);
     Require(record->physical >= 0 && record->physical <= kMaxLives, "the clock brings lives within their bounds");
 }
 

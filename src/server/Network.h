@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "server/client/NetworkRecords.h"
+#include "server/clock/ServerClock.h"
 #include "server/protocol/ErrorCode.h"
 #include "server/protocol/PMType.h"
 #include "server/protocol/Secrets.h"
@@ -46,7 +47,8 @@ public:
     /// An empty `scode` means the login state's. Without a server list it fails during the call.
     void Login_Server(std::string scode, Callback callback);
     void SetNickname(const std::string& nickname, Callback callback);
-    /// The reply holds the integers "systime", "dend" and "wend" and the flags "isDayReset" and "isWeekReset".
+    /// The reply holds the integers "systime", "dend" and "wend" and the flags "isDayReset" and "isWeekReset". Its time
+    /// goes to `clock` first, and a reply that the clock refuses is a failure.
     void GetServerTime(Callback callback);
 
     // CloudSave
@@ -158,8 +160,11 @@ public:
     UserData userdata;
     /// An array, or null before the first list.
     Json server_list;
-    /// The server's clock, and the ends of its current and previous day and week, in Unix seconds.
-    int64_t cursertime = 0;
+    /// The server's time in this run, which every timer of the game goes by.
+    ServerClock clock;
+    /// The clock's whole seconds; 0 until the server has told its time.
+    int64_t cursertime() const { return clock.Seconds(); }
+    /// The ends of the server's current and previous day and week, in Unix seconds. They only move on.
     int64_t day_end = 0;
     int64_t day_end_last = 0;
     int64_t week_end = 0;

@@ -1,4 +1,5 @@
 #include "framework/rules/CloudMerge.h"
+#include "framework/rules/WeeklyPrize.h"
 
 #include <gmock/gmock.h>
 
@@ -255,7 +256,7 @@ TEST(CloudMerge, EverythingButTheDevicesOwnFieldsReachesAnotherDevice) {
     });
     EXPECT_THAT(stayed, testing::ElementsAre("uid", "curLanguage", "lookAdsToPhysical", "RemainingTime",
                                              "PKAdsCurrDays", "isVip", "music", "audio", "isVibrator", "isAppReviewed",
-                                             "RemberCurMil", "rankRewardPaidWeek"));
+                                             "RemberCurMil", "rankRewardPaidWeek", "endfreeTimeByDevice"));
 }
 
 }  // namespace

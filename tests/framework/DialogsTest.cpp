@@ -58,7 +58,7 @@ TEST_F(DialogsTest, TheNoConnectionDialogHasWordsAndAWayOut) {
     EXPECT_THAT(Screens(), Not(Contains("UINoConnect")));
 }
 
-TEST_F(DialogsTest, ARankRewardIsListedAndSettledButNotGranted) {
+TEST_F(DialogsTest, ARankRewardIsListedButNeitherSettledNorGranted) {
     auto& cloudCopy = GameManager::instance().user_NetWorkPlayData.value();
     cloudCopy.IsRewardRankPk = 120;
     OpenRewards().SetInfo(Class_rankingawards{.D1 = 0.5, .D3 = 2, .C1 = 15}, "");
@@ -68,7 +68,7 @@ TEST_F(DialogsTest, ARankRewardIsListedAndSettledButNotGranted) {
     EXPECT_EQ(TextOf("UIReceiveRewards/List/wqtl/face/amount"), "0.5h");
     EXPECT_FALSE(Shown("UIReceiveRewards/One"));
     EXPECT_THAT(SdkCalls(), Contains("Event CUSTOM earn_virtual_clothing 15"));
-    EXPECT_EQ(cloudCopy.IsRewardRankPk, 0);
+    EXPECT_EQ(cloudCopy.IsRewardRankPk, 120) << "settled by the claim";
     EXPECT_EQ(Player().coin, 0);
 
     Do("point 0.1 0.9");

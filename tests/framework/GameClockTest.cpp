@@ -5,8 +5,10 @@
 #include "framework/rules/CloudMerge.h"
 #include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
+#include "framework/rules/WeeklyPrize.h"
 #include "framework/util/Durations.h"
 #include "framework/util/Utility.h"
+#include "levels/rules/WinRules.h"
 
 namespace tilewyrm {
 namespace {
@@ -63,6 +65,50 @@ TEST_F(GameClockTest, ALongFrameCountsEachOfItsSecondsOnceAndASleepOnTop) {
     slept = 2000;
     Advance(1);
     EXPECT_EQ(Player().freeTime, 5000 - seconds - 2000) << "counted down while the server is away";
+    log.TakeErrors();
+}
+
+TEST_F(GameClockTest, ShortSleepsCountWhatPassedAndTheNextReplyLeavesAGrantWhole) {
+    GrantReward(Player(), {.unlimitedHours = 1}, Manager().ServerNow());
+    const int64_t start = Manager().ServerNow();
+    for (int i = 0; i < 300; ++i) {
+        engine->Sleep(0.6);
+        engine->Step(1);
+    }
+    const double passed = static_cast<double>(Manager().ServerNow() - start);
+    EXPECT_NEAR(passed, 300 * 1.6, 2);
+    EXPECT_NEAR(Player().freeTime, kHour - passed, 2);
+    Manager().GetServerTime();
+    Frames(2);
+    EXPECT_NEAR(Player().freeTime, kHour - passed, 2);
+}
+
+// As the won screen pays a chest on a device clock 500 s behind, offline: the grant lasts its half hour when the game
+// is killed a second after the win's own save, and when the first reply comes within the second of the win.
+TEST_F(GameClockTest, UnlimitedLivesWonOnASlowDeviceBeforeTheFirstReplyLastTheirLength) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "answered at once");
+        Save();
+        server.deviceAhead = -500;
+        script["time"].assign(100, kBroken);
+        Launch(-500);
+        Advance(3);
+        if (!killed) {
+            script["time"].clear();
+            Manager().GetServerTime();
+        }
+        SettleWin(Player(), {.unlimitedHours = 0.5}, Manager().ServerNow());
+        SaveLocally();
+        if (killed) {
+            Advance(1);
+            Launch();  // with no save since the win's
+            script["time"].clear();
+        }
+        while (!Manager().isStar && Time::Now() < 60) Frames(1);
+        EXPECT_NEAR(Player().freeTime, kHour / 2.0 - (killed ? 1 : 0), 2);
+        Player().freeTime = 0;
+        Player().endfreeTime = 0;
+    }
     log.TakeErrors();
 }
 
@@ -232,7 +278,7 @@ TEST_F(GameClockTest, ALoginWorksWithAServerThatWritesNumbersAsTexts) {
 }
 
 TEST_F(GameClockTest, UnlimitedLivesRunDownWhileTheGameIsClosed) {
-    GrantReward(Player(), {.unlimitedHours = 1});
+    GrantReward(Player(), {.unlimitedHours = 1}, Manager().ServerNow());
     Save();
     LogIn(kHour - 100);
     EXPECT_EQ(Player().freeTime, 100);

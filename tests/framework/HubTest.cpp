@@ -1,6 +1,7 @@
 #include "engine/scene/Screen.h"
 #include "framework/events/EventManager.h"
 #include "framework/hub/UIMain.h"
+#include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/rules/Reward.h"
 #include "support/GameTest.h"
@@ -109,7 +110,7 @@ TEST_F(HubTest, CountersFollowTheRecordEvenWhileHidden) {
 
 TEST_F(HubTest, UnlimitedLivesCountDownInPlaceOfTheNumber) {
     StartAtLevel(4);
-    GrantReward(Player(), {.unlimitedHours = 5.0 / 3600});
+    GrantReward(Player(), {.unlimitedHours = 5.0 / 3600}, GameManager::instance().ServerNow());
     Wait(2);
     EXPECT_THAT(TextOf(kLives), testing::HasSubstr(":"));
     Wait(6);

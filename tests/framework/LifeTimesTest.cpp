@@ -98,8 +98,8 @@ protected:
 // Once a run has heard the server, the n-th life spent is back n refills of server time after the spend, at the first
 // reply from then on, and unlimited lives end when their half hour is over, whatever the device clock says.
 // Before any reply of a run the device clock stands in. One that is ahead times the refill late, and the first reply
-// brings it forward to a full refill for each missing life from then; one that is behind times the refill and the grant
-// early, by as much as it is behind. A grant never runs longer than it was given.
+// brings it forward to a full refill for each missing life from then; one that is behind times the refill early, by as
+// much as it is behind. A grant lasts its length: the first reply moves it onto the server's clock.
 TEST_P(LifeTimesTest, ASpentLifeIsBackAQuarterHourOfServerTimeLaterAndAGrantRunsItsLength) {
     if (Row().failing) script["time"].assign(10'000, kBroken);
     if (Row().asleep) {
@@ -129,7 +129,7 @@ TEST_P(LifeTimesTest, ASpentLifeIsBackAQuarterHourOfServerTimeLaterAndAGrantRuns
             EXPECT_GE(cameBack[life - 1], life * kLifeRefillSeconds - 1);
         }
     }
-    EXPECT_NEAR(unlimitedEnd, kUnlimitedSeconds + std::min(ahead, 0.0), kLeeway);
+    EXPECT_NEAR(unlimitedEnd, kUnlimitedSeconds, kLeeway);
     log.TakeErrors();
 }
 

@@ -62,13 +62,13 @@ TEST(Lives, FollowFromTheRefillEnd) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.end - kNow);
-        PlayerData record{.physical = 0, .endRemainingTime = expected.end, .RemberCurMil = kNow};
-        EXPECT_EQ(IsLifeDue(record), expected.end != 0 && expected.lives > 0);
-        RecomputeLives(record);
+        PlayerData record{.physical = 0, .endRemainingTime = expected.end};
+        EXPECT_EQ(IsLifeDue(record, kNow), expected.end != 0 && expected.lives > 0);
+        RecomputeLives(record, kNow);
         EXPECT_EQ(record.physical, expected.lives);
         EXPECT_EQ(record.RemainingTime, expected.remaining);
         EXPECT_EQ(record.endRemainingTime, expected.endAfter);
-        EXPECT_FALSE(IsLifeDue(record));
+        EXPECT_FALSE(IsLifeDue(record, kNow));
     }
 }
 
@@ -84,8 +84,8 @@ TEST(Lives, AreNeverTakenBackByARefillTimedAheadOfTheServer) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.end - kNow);
-        PlayerData record{.physical = expected.lives, .endRemainingTime = expected.end, .RemberCurMil = kNow};
-        RecomputeLives(record);
+        PlayerData record{.physical = expected.lives, .endRemainingTime = expected.end};
+        RecomputeLives(record, kNow);
         EXPECT_EQ(record.physical, expected.lives);
         EXPECT_EQ(record.endRemainingTime, expected.endAfter);
         EXPECT_EQ(record.RemainingTime, expected.endAfter - kNow);
@@ -93,18 +93,17 @@ TEST(Lives, AreNeverTakenBackByARefillTimedAheadOfTheServer) {
 }
 
 TEST(Lives, UnlimitedTimeFollowsFromItsEnd) {
-    PlayerData record{.freeTime = 999, .endfreeTime = kNow + 61, .RemberCurMil = kNow};
-    RecomputeLives(record);
+    PlayerData record{.freeTime = 999, .endfreeTime = kNow + 61};
+    RecomputeLives(record, kNow);
     EXPECT_EQ(record.freeTime, 61);
 
     // Timed by a device clock that ran ahead: it ends when the time left that the game has counted runs out.
-    PlayerData ahead{.freeTime = 1000, .endfreeTime = kNow + 1500, .RemberCurMil = kNow};
-    RecomputeLives(ahead);
+    PlayerData ahead{.freeTime = 1000, .endfreeTime = kNow + 1500};
+    RecomputeLives(ahead, kNow);
     EXPECT_EQ(ahead.freeTime, 1000);
     EXPECT_EQ(ahead.endfreeTime, kNow + 1000);
 
-    record.RemberCurMil += 61;
-    RecomputeLives(record);
+    RecomputeLives(record, kNow + 61);
     EXPECT_EQ(record.freeTime, 0);
     EXPECT_EQ(record.endfreeTime, 0);
 }

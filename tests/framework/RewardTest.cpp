@@ -11,7 +11,7 @@ constexpr int64_t kNow = 1'800'000'001;  // a float cannot hold it
 
 TEST(Reward, ARowIsAddedToWhatThePlayerHas) {
     PlayerData record{.coin = 7, .freeTime = 100, .RemberCurMil = kNow};
-    GrantReward(record, RewardOf(Class_rankingawards{.D1 = 0.5, .D2 = 2, .D3 = 3, .D4 = 4, .C1 = 50}));
+    GrantReward(record, RewardOf(Class_rankingawards{.D1 = 0.5, .D2 = 2, .D3 = 3, .D4 = 4, .C1 = 50}), kNow);
     EXPECT_EQ(record, (PlayerData{.coin = 57,
                                   .freeTime = 1900,
                                   .endfreeTime = kNow + 1900,

@@ -179,7 +179,7 @@ TEST_F(OperationsTest, RefusalsAndUnusableRepliesChangeNothing) {
     }
     EXPECT_EQ(Net().token, "");
     EXPECT_EQ(Net().day_end, 0);
-    EXPECT_EQ(Net().cursertime, 0);
+    EXPECT_EQ(Net().cursertime(), 0);
     EXPECT_EQ(Net().server_list, Json::array());
 }
 
@@ -202,7 +202,7 @@ TEST_F(OperationsTest, ServerTimeReportsEachNewPeriodOnce) {
     EXPECT_EQ(Net().day_end_last, 777600);
     EXPECT_EQ(Net().week_end_last, 345600);
     Advance(2);
-    EXPECT_EQ(Net().cursertime, 700002);
+    EXPECT_EQ(Net().cursertime(), 700002);
 }
 
 TEST_F(OperationsTest, AServerTimeAfterASleepIsNotCaughtUpAgainBySecondsFromBeforeIt) {
@@ -211,7 +211,45 @@ TEST_F(OperationsTest, AServerTimeAfterASleepIsNotCaughtUpAgainBySecondsFromBefo
     engine->Sleep(600);
     Run("time", at(700600));
     Advance(2);
-    EXPECT_NEAR(Net().cursertime, 700602, 1) << "the reply told the time after the sleep";
+    EXPECT_NEAR(Net().cursertime(), 700602, 1) << "the reply told the time after the sleep";
+}
+
+TEST_F(OperationsTest, TheServerTimeGoesOnThroughEverySleepAndNeverBackNorADayAhead) {
+    const auto at = [](int64_t time) { return Json{{"systime", time}, {"dend", 777600}, {"wend", 950400}}.dump(); };
+    EXPECT_EQ(Run("time", at(700000)), "ok");
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        double later;
+    } steps[] = {
+        {"a long frame", [&] { engine->Step(3.5f); }, 3.5},
+        {"a sleep, with no frame after it", [&] { engine->Sleep(600); }, 600},
+        {"short sleeps",
+         [&] {
+             for (int i = 0; i < 300; ++i) engine->Sleep(0.6);
+         },
+         180},
+        {"a reply 200 s behind", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() - 200)), "ok"); }, 0},
+        {"a reply a second behind", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() - 1)), "ok"); }, 0},
+        {"a reply two days ahead", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() + 2 * 86400)), "error -1"); }, 0},
+        {"a reply a day behind", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() - 86400)), "ok"); }, 0},
+        {"two days ahead twice",
+         [&] {
+             EXPECT_EQ(Run("time", at(Net().cursertime() + 2 * 86400)), "error -1");
+             EXPECT_EQ(Run("time", at(Net().cursertime() + 2 * 86400)), "ok");
+         },
+         2 * 86400},
+        {"a reply an hour ahead", [&] { EXPECT_EQ(Run("time", at(Net().cursertime() + 3600)), "ok"); }, 3600},
+    };
+    for (const auto& [what, step, later] : steps) {
+        SCOPED_TRACE(what);
+        const double before = Net().clock.Now();
+        step();
+        EXPECT_GE(Net().clock.Now(), before);
+        // A reply takes a few frames, and tells whole seconds.
+        EXPECT_NEAR(Net().clock.Now() - before, later, 1.5);
+    }
+    EXPECT_EQ(Net().day_end, 777600);
 }
 
 TEST_F(OperationsTest, TheServerListCannotRedirectARequest) {

@@ -168,17 +168,13 @@ TEST_F(TransportTest, ShipsErrorsWithoutRepeatsOrSecrets) {
               R"({"t":"***","list":[{"gamedata_pwd":"***","uid":1}]})");
 }
 
-TEST_F(TransportTest, TheHostCatchesUpOneSecondAFrame) {
+TEST_F(TransportTest, TheHostIsMadeAfterTheFirstSceneAndLeavesTheServerTimeUnsetUntilAReply) {
     Network::onAfterSceneLoad();
     EXPECT_EQ(Scene::Instance().Find("OrbFW"), &Network::GetOrbFW().GetNode());
     engine->Step(3.5f);
-    EXPECT_EQ(Net().cursertime, 1);
-    Frames(5);
-    EXPECT_EQ(Net().cursertime, 3);
-    // A sleep, in which no frame runs, is caught up the same way.
     engine->Sleep(600);
-    Frames(10);
-    EXPECT_EQ(Net().cursertime, 13);
+    Frames(5);
+    EXPECT_EQ(Net().cursertime(), 0);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include "framework/dialogs/UIReceiveRewards.h"
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
-#include "framework/record/DataManager.h"
-#include "framework/rules/KeptGrants.h"
 #include "framework/rules/Reward.h"
 
 namespace tilewyrm {
@@ -30,13 +28,9 @@ void UILastReward::OnOpenUI() {
 
 void UILastReward::Claim() {
     if (const Class_rankingawards* award = std::exchange(class_Rankingawards, nullptr)) {
-        // Kept under the week, so that a cloud copy from before the claim that wins a later login gets it too.
-        const auto& copy = GameManager::instance().user_NetWorkPlayData;
-        GrantAndKeep(Player(), PrizeGrantId(copy ? copy->user_WeekEndTime : Player().remberWeek), RewardOf(*award),
-                     GameManager::instance().ServerNow());
+        GameManager::instance().ClaimWeeklyPrize(RewardOf(*award));
         auto& ui = UIController::Instance();
         ui.OpenPanel<UIReceiveRewards>(UIPanelType::UIReceiveRewards, UIType::Tips).SetInfo(*award, "");
-        GameManager::instance().SavaData();
     }
     DoCloseUI();
 }

@@ -62,7 +62,7 @@ void UIRank::Refresh() {
 
 void UIRank::Update() {
     const Network& network = Network::instance();
-    txtCd->SetText(Utility::GetTimeFormat(std::max<int64_t>(network.week_end - network.cursertime, 0), true));
+    txtCd->SetText(Utility::GetTimeFormat(std::max<int64_t>(network.week_end - network.cursertime(), 0), true));
 }
 
 void UIRank::GetRankData(PMType pMType) {

@@ -12,7 +12,6 @@
 #include "framework/manager/GameManager.h"
 #include "framework/panels/UIController.h"
 #include "framework/record/DataManager.h"
-#include "framework/rules/CloudMerge.h"
 #include "framework/util/Utility.h"
 #include "sdk/OrbenoApp.h"
 
@@ -76,10 +75,7 @@ void UIReceiveRewards::SetInfo(const Class_rankingawards& rankRewards, const std
     if (rankRewards.C1 != 0) {
         OrbenoSDK::OrbenoApp::CustomEvent("earn_virtual_clothing", fmt::format("{}", rankRewards.C1));
     }
-    auto& manager = GameManager::instance();
-    if (manager.user_NetWorkPlayData) SettleWeeklyReward(Player(), *manager.user_NetWorkPlayData);
     EventManager::SendMsg();
-    manager.SavaData();
 }
 
 void UIReceiveRewards::SetInfo(const Class_pricetable& paricetabRewards, const std::string& str) {

@@ -1,5 +1,6 @@
 #include "framework/manager/GameManager.h"
 
+#include "engine/core/Device.h"
 #include "engine/layout/Props.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/EventManager.h"
@@ -83,6 +84,8 @@ void GameManager::OnEnable() {
         manager.Add<TimeManager>();
     }
     if (!LoadOrCreateSave()) OrbenoSDK::OrbenoApp::CustomEvent("Newbee_1_OpenGame", "1");
+    endfreeTimeByServer = Player().endfreeTime;
+    launchedAt = Device::SecondsSinceBoot();
     if (!UIController::net()) UIController::net() = &OrbenoFW::Network::instance();
 }
 
@@ -101,6 +104,8 @@ void GameManager::Start() {
 }
 
 void GameManager::SavaData() {
+    CatchUpBeforeTheTick();
+    NoteGrantsByDeviceClock();
     SaveLocally();
     TellHowTheSaveStands();
     if (user_NetWorkPlayData) GameUpLoadInfo();

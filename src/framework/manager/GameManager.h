@@ -18,6 +18,7 @@ inline constexpr char kGameServer[] = "s6";
 class CanvasGroup;
 enum class PkShopEnum;
 struct DataList;
+struct Reward;
 /// The PK shop's items by tier. An item that stands in several lists is one object, so they agree on its `buyCount`.
 using PkShopLists = std::map<PkShopEnum, std::vector<std::shared_ptr<DataList>>>;
 
@@ -71,12 +72,12 @@ public:
     void GetServerTime();
     /// One second.
     void Run();
-    /// The server's time as far as the game knows it. Once the server has told it in this run: its last reply's time
-    /// and the time that has passed on the device since that reply was asked for, asleep or not, by the clock since
-    /// boot, which the player cannot set. Until then the device clock stands in. The record's server clock follows this
-    /// one at each second; every end time that the game sets is taken from it, since the server's replies recompute
-    /// lives by it.
+    /// The server's time as far as the game knows it: the whole seconds of `Network::clock` once the server has told
+    /// it in this run, and the device clock until then. The record's server clock follows this one at each second;
+    /// every end time that the game sets, and every rule, takes its time from it.
     int64_t ServerNow() const;
+    /// Pays the pending weekly prize and saves; false when that week's prize was given already.
+    bool ClaimWeeklyPrize(const Reward& prize);
 
     // The PK shop's lists, in catalogue/shops/GameManagerPkShop.cpp.
 
@@ -117,19 +118,31 @@ private:
     /// `askedAt`: the device's time since boot when the request went out.
     void OnServerTime(const Json& reply, double askedAt);
     void CheckWeek(int64_t now, int64_t weekEnd);
-    void OnPastWeekRank(const Json& reply, int64_t askedAt, int64_t weekEnd);
+    void OnPastWeekRank(const Json& reply, int64_t weekEnd);
+    /// Marks unlimited lives won by the device clock, before the server has told its time in this run.
+    void NoteGrantsByDeviceClock();
+    /// The same, when those won since the last note were timed by the device clock.
+    void NoteGrantsByDeviceClock(bool byDevice);
+    /// Runs the refill and unlimited lives down by this many seconds.
+    void CountDown(double elapsed);
+    /// Starts the tick, or starts it again.
+    void StartClock();
+    /// Until the tick runs, counts the countdowns down by the time since the game started or this was last called, so
+    /// that a save before the login has ended holds what is left.
+    void CatchUpBeforeTheTick();
 
     Ref<Node> btnOnlyDragon;
     Timer clock;
-    /// The server's time in its last reply of this run, and the device's time since boot when it was asked for.
-    struct {
-        int64_t serverTime = 0;
-        double bootTime = 0;
-    } lastReply;
+    /// The end of unlimited lives as the server's clock last left it, or as the record was loaded.
+    double endfreeTimeByServer = 0;
     struct TickTime {
         double boot = 0;  ///< The device's time since boot.
         double game = 0;
     } lastTick;
+    /// The device's time since boot when the game started (or the countdowns last caught up), and whether the tick has
+    /// run since.
+    double launchedAt = 0;
+    bool clockStarted = false;
     bool askingForTime = false;
     /// The device has slept since the server last told its time.
     bool timeOwed = false;

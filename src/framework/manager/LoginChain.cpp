@@ -135,8 +135,20 @@ void GameManager::GetData() {
 
 void GameManager::Merge(NetWorkPlayData copy) {
     user_NetWorkPlayData = std::move(copy);
+    NoteGrantsByDeviceClock();
+    PlayerData& record = Player();
+    const double endHere = record.endfreeTime;
+    const bool byDeviceHere = record.endfreeTimeByDevice;
+    const MergeWinner winner = MergeWithCloud(record, *user_NetWorkPlayData, ServerNow());
+    if (winner == MergeWinner::Cloud && !Network::instance().clock.Heard()) {
+        // The copy's unlimited lives are timed as this device timed them when they are its own upload, and what the
+        // merge gave again here is timed by the device clock.
+        const double copied = user_NetWorkPlayData->endfreeTime;
+        record.endfreeTimeByDevice = (byDeviceHere && copied == endHere) || record.endfreeTime != copied;
+        endfreeTimeByServer = record.endfreeTime;
+    }
     // Written at once, since a kill would otherwise leave the old record to win the next login and overwrite the copy.
-    if (MergeWithCloud(Player(), *user_NetWorkPlayData, ServerNow()) == MergeWinner::Local) {
+    if (winner == MergeWinner::Local) {
         SavaData();
     } else {
         // What this device was paid and the copy lacked has been added, and goes up until the server has it.
@@ -158,11 +170,13 @@ void GameManager::SetBuildData() {
     Log::Info("获取服务器时间");
     const auto onReply = [this](const Json& reply) {
         PlayerData& record = Player();
-        record.RemberCurMil = reply.at("systime");
+        const int64_t now = record.RemberCurMil = ServerNow();
         // The first server time of a new day renews the allowances, with or without a copy on the server. A new
         // player's first day begins with the record's own defaults.
-        if (record.RemberCurDay != 0 && IsNewDay(record)) ApplyDailyReset(record, reply.at("dend"));
-        record.RemberCurDay = DayNumber(record.RemberCurMil);
+        if (IsNewDay(record, now)) {
+            if (record.RemberCurDay != 0) ApplyDailyReset(record, now, reply.at("dend"));
+            record.RemberCurDay = DayNumber(now);
+        }
         record.remberWeek = reply.at("wend");
         user_NetWorkPlayData->user_WeekEndTime = record.remberWeek;
         SetServerData();
@@ -178,10 +192,8 @@ void GameManager::SetServerData() {
 }
 
 void GameManager::GetVersion() {
+    StartClock();
     GetServerTime();
-    clock.Cancel();
-    lastTick = {.boot = Device::SecondsSinceBoot(), .game = Time::Now()};
-    clock = InvokeRepeating(1, 1, [this] { Run(); });
 }
 
 Network::Callback GameManager::Step(Action repeat, std::function<void(const Json&)> next) {

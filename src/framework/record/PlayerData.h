@@ -66,6 +66,9 @@ struct PlayerData {
     /// The ids of the payments and prizes that this progress holds, newest last, travelling with it to and from the
     /// cloud copy; at most `kHeldGrantIds`.
     std::vector<std::string> heldGrantIds;
+    /// `endfreeTime` was set by the device clock, before the server had told its time in that run, and is moved onto
+    /// the server's clock at the next first reply.
+    bool endfreeTimeByDevice = false;
 
     bool operator==(const PlayerData&) const = default;
 };
@@ -76,6 +79,7 @@ BOOST_DESCRIBE_STRUCT(PlayerData, (),
                        PKCountAdsAdd, PKCountBuyAdd, AttributesNums, backPropCount, refshPropCount, tipsPropCount,
                        limitBackAds, limitRefshAds, limitTipsAds, dailyFreeCoinTimes, dailyFreeRationsTimes, isVip,
                        music, audio, isVibrator, isAppReviewed, RemberCurDay, RemberCurMil, remberWeek, isFinishGuide,
-                       FeedCount, battleCount, SendScoreCount, rankRewardPaidWeek, keptGrants, heldGrantIds))
+                       FeedCount, battleCount, SendScoreCount, rankRewardPaidWeek, keptGrants, heldGrantIds,
+                       endfreeTimeByDevice))
 
 }  // namespace tilewyrm

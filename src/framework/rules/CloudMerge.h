@@ -17,8 +17,4 @@ void CopyToCloud(const PlayerData& record, NetWorkPlayData& copy);
 /// the clock that lives are spent by.
 MergeWinner MergeWithCloud(PlayerData& record, NetWorkPlayData& copy, int64_t now);
 
-/// The bookkeeping of a claimed weekly prize: the copy no longer holds it, and the record remembers it was paid, in
-/// case the copy's upload fails and an older copy comes back.
-void SettleWeeklyReward(PlayerData& record, NetWorkPlayData& copy);
-
 }  // namespace tilewyrm

@@ -15,11 +15,12 @@ int64_t DayNumber(int64_t unixTime) {
     return unixTime / kDay;
 }
 
-bool IsNewDay(const PlayerData& record) {
-    return DayNumber(record.RemberCurMil) != record.RemberCurDay;
+bool IsNewDay(const PlayerData& record, int64_t now) {
+    const int64_t today = DayNumber(now);
+    return today > record.RemberCurDay || record.RemberCurDay > today + kResetDaysAhead;
 }
 
-void ApplyDailyReset(PlayerData& record, int64_t dayEnd) {
+void ApplyDailyReset(PlayerData& record, int64_t now, int64_t dayEnd) {
     record.limitBackAds = record.limitTipsAds = record.limitRefshAds = kAdsPerProp;
     record.lookAdsToPhysical = kLifeAds;
     record.PKCount = kFreeBattles;
@@ -27,7 +28,7 @@ void ApplyDailyReset(PlayerData& record, int64_t dayEnd) {
     record.PKCountBuyAdd = kBattlesForCoins;
     record.dailyFreeCoinTimes = record.dailyFreeRationsTimes = kShopGifts;
     record.SendScoreCount = kScoreSends;
-    record.RemberCurDay = DayNumber(record.RemberCurMil);
+    record.RemberCurDay = DayNumber(now);
     record.PKAdsCurrDays = dayEnd;
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/record/RecordBounds.h"
 #include "framework/rules/Reward.h"
+#include "framework/rules/WeeklyPrize.h"
 
 namespace tilewyrm {
 namespace {
@@ -21,13 +22,6 @@ void Hold(PlayerData& record, const std::string& id) {
     record.heldGrantIds.push_back(id);
     auto& ids = record.heldGrantIds;
     if (ids.size() > kHeldGrantIds) ids.erase(ids.begin(), ids.end() - kHeldGrantIds);
-}
-
-/// A copy's week moves on only as a rank is asked, and the first rank asked from the copy that this device had is the
-/// one whose prize this device kept. So a copy past the prize's week has asked for that prize on another device.
-bool IsPrizeOfAnEarlierWeek(const KeptGrant& grant, const NetWorkPlayData& copy) {
-    const std::optional<int64_t> week = PrizeWeekOf(grant.id);
-    return week && *week < copy.user_WeekEndTime;
 }
 
 /// Lengthens the record's unlimited lives to `end`, by the rule of `GrantReward` for what is left of them. An end that
@@ -80,14 +74,6 @@ bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& store
     return std::erase_if(record.keptGrants, [&](const KeptGrant& grant) { return Holds(storedIds, grant.id); }) > 0;
 }
 
-bool PendsAKeptPrize(const PlayerData& record, const NetWorkPlayData& copy) {
-    const bool keptEarlier = std::ranges::any_of(
-        record.keptGrants, [&](const KeptGrant& grant) { return IsPrizeOfAnEarlierWeek(grant, copy); });
-    const bool claimedSince = std::ranges::any_of(
-        copy.heldGrantIds, [&](const std::string& id) { return PrizeWeekOf(id) && !Holds(record.heldGrantIds, id); });
-    return copy.IsRewardRankPk > 0 && keptEarlier && !claimedSince;
-}
-
 void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now) {
     AcknowledgeGrants(record, copy.heldGrantIds);
     // Such a copy has had that prize, or has it pending, under the other device's id.
@@ -101,10 +87,7 @@ void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now) {
         GrantReward(record, rest, now);
         GiveUnlimitedLivesUntil(record, grant.unlimitedEnd, now);
         Hold(record, grant.id);
-        if (copy.IsRewardRankPk > 0 && grant.id == PrizeGrantId(copy.user_WeekEndTime)) {
-            copy.IsRewardRankPk = 0;
-            record.rankRewardPaidWeek = copy.user_WeekEndTime;
-        }
+        SettleGivenPrize(record, copy, grant.id);
     }
     copy.heldGrantIds = record.heldGrantIds;
 }

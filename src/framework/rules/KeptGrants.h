@@ -17,8 +17,7 @@
 // - A grant keeps the end of the unlimited lives that the player had from it on. Given again, its unlimited lives run
 //   only to that end, and once that has passed they add nothing; its coins, props and the rest are given whole.
 // - An id that the progress holds already is never given again: one order, one week, one payment.
-// - A prize is not given to a copy from a later week than its own: that copy has asked the same rank on another device.
-//   When the record stands instead, such a copy's pending rank is that prize's, unless the copy has claimed one since.
+// - Which prizes a copy is given, and what they settle, is the weekly prize's rule (WeeklyPrize.h).
 
 namespace tilewyrm {
 
@@ -40,13 +39,9 @@ bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& rewar
 /// Forgets the kept grants that a stored copy holds. True when there were any.
 bool AcknowledgeGrants(PlayerData& record, const std::vector<std::string>& storedIds);
 
-/// Whether the copy's pending rank is one whose prize the record keeps: the copy is from a later week than that prize,
-/// and has claimed no prize since it parted from the record, so it waits with the first rank it asked since.
-bool PendsAKeptPrize(const PlayerData& record, const NetWorkPlayData& copy);
-
-/// After the record has taken a copy's progress: takes the copy's ids, and gives the kept grants that the copy lacks.
-/// A prize given so settles the copy's pending rank for that week. Unlimited lives given again run from `now` only to
-/// the grant's own end.
+/// After the record has taken a copy's progress: takes the copy's ids, and gives the kept grants that the copy lacks,
+/// but for prizes that the copy has had (see WeeklyPrize.h). Unlimited lives given again run from `now` only to the
+/// grant's own end.
 void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now);
 
 }  // namespace tilewyrm

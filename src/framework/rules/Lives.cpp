@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/record/PlayerData.h"
 #include "framework/record/RecordBounds.h"
@@ -16,12 +17,12 @@ namespace {
 constexpr double kCountdownSlack = 3;
 
 /// Negative once the refill is over.
-double RefillLeft(const PlayerData& record) {
-    return record.endRemainingTime - static_cast<double>(record.RemberCurMil);
+double RefillLeft(const PlayerData& record, int64_t now) {
+    return record.endRemainingTime - static_cast<double>(now);
 }
 
-int LivesByRefill(const PlayerData& record) {
-    const double missing = std::ceil(RefillLeft(record) / kLifeRefillSeconds);
+int LivesByRefill(const PlayerData& record, int64_t now) {
+    const double missing = std::ceil(RefillLeft(record, now) / kLifeRefillSeconds);
     return kMaxLives - static_cast<int>(std::clamp<double>(missing, 0, kMaxLives));
 }
 
@@ -57,13 +58,19 @@ bool AddLife(PlayerData& record) {
     return true;
 }
 
-bool IsLifeDue(const PlayerData& record) {
+bool IsLifeDue(const PlayerData& record, int64_t now) {
     const bool refillRuns = record.endRemainingTime > 0;
-    return refillRuns && LivesByRefill(record) > record.physical;
+    return refillRuns && LivesByRefill(record, now) > record.physical;
 }
 
-void RecomputeLives(PlayerData& record) {
-    const auto now = static_cast<double>(record.RemberCurMil);
+void RetimeUnlimitedLives(PlayerData& record, int64_t now, double deviceBehind) {
+    if (!std::exchange(record.endfreeTimeByDevice, false) || record.endfreeTime <= 0) return;
+    const double countedDown = static_cast<double>(now) + std::max(0.f, record.freeTime);
+    record.endfreeTime = std::min(record.endfreeTime + deviceBehind, countedDown);
+}
+
+void RecomputeLives(PlayerData& record, int64_t serverTime) {
+    const auto now = static_cast<double>(serverTime);
     // The time left, which runs down only while the game runs, is never short of the truth by more than the slack: it
     // ends a grant that was timed by a device clock that ran ahead, so that a grant runs no longer than it was given.
     const double countedDown = now + std::max(0.f, record.freeTime);
@@ -79,8 +86,8 @@ void RecomputeLives(PlayerData& record) {
     const int missing = kMaxLives - std::clamp(record.physical, 0, kMaxLives);
     record.endRemainingTime = std::min(record.endRemainingTime, now + missing * kLifeRefillSeconds);
 
-    const double refillLeft = RefillLeft(record);
-    record.physical = LivesByRefill(record);
+    const double refillLeft = RefillLeft(record, serverTime);
+    record.physical = LivesByRefill(record, serverTime);
     record.RemainingTime = std::max(0.0, refillLeft);
     if (refillLeft < 0) record.endRemainingTime = 0;
 }

@@ -22,11 +22,16 @@ bool SpendLife(PlayerData& record, int64_t serverTime);
 /// Adds a life and shortens the refill. False, changing nothing, when lives are full.
 bool AddLife(PlayerData& record);
 
-/// Whether, by the record's server clock, the refill has earned a life that the record does not hold yet.
-bool IsLifeDue(const PlayerData& record);
+/// Whether, by the server's time `now`, the refill has earned a life that the record does not hold yet.
+bool IsLifeDue(const PlayerData& record, int64_t now);
 
-/// Derives the lives, the refill seconds and the unlimited-lives time from their end times and the server clock.
-void RecomputeLives(PlayerData& record);
+/// Derives the lives, the refill seconds and the unlimited-lives time from their end times and the server's time `now`.
+void RecomputeLives(PlayerData& record, int64_t now);
+
+/// At the first server time of a run: moves the end of unlimited lives that were won by the device clock onto the
+/// server's, which is `deviceBehind` seconds ahead of the device clock now, so that the grant lasts its own length. It
+/// lasts no longer than its countdown leaves, which stands still while the game is closed.
+void RetimeUnlimitedLives(PlayerData& record, int64_t now, double deviceBehind);
 
 /// The time left as the top bar shows it: "2d", "5h" or "09:05".
 std::string UnlimitedLivesText(float seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Error.h"
 #include "framework/record/PlayerData.h"
 #include "framework/record/RecordBounds.h"
 #include "framework/util/Durations.h"
@@ -58,7 +59,8 @@ Reward RewardOf(const Class_pricetable& row) {
 }
 
 void GrantReward(PlayerData& record, const Reward& reward) {
-    GrantReward(record, reward, record.RemberCurMil);
+    if (reward.unlimitedHours > 0) throw Error("unlimited lives are timed by the caller's clock");
+    GrantReward(record, reward, 0);
 }
 
 void GrantReward(PlayerData& record, const Reward& reward, int64_t now) {

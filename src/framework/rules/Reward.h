@@ -37,7 +37,7 @@ Reward RewardOf(const Class_pricetable& row);
 /// Adds the reward to the record, timing unlimited lives from `now` (Unix seconds): the clock that lives are spent by,
 /// `GameManager::ServerNow`, so that the server's next reply leaves the grant its whole length. Saves nothing.
 void GrantReward(PlayerData& record, const Reward& reward, int64_t now);
-/// The same by the record's server clock, which may be a past run's: only for rewards without unlimited lives.
+/// The same for a reward without unlimited lives, which needs no clock; one with them is an Error.
 void GrantReward(PlayerData& record, const Reward& reward);
 
 }  // namespace tilewyrm

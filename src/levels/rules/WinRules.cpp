@@ -22,7 +22,7 @@ void SettleWin(PlayerData& record, const Reward& prize, int64_t now) {
 }
 
 void SettleWin(PlayerData& record) {
-    SettleWin(record, {}, record.RemberCurMil);
+    SettleWin(record, {}, 0);  // no unlimited lives to time
 }
 
 int WinProgress(int passedLevel) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <boost/algorithm/string/replace.hpp>
 
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "server/client/AppFacts.h"
 #include "server/client/Reply.h"
@@ -38,9 +39,9 @@ bool IsServerCode(std::string_view code) {
     return !code.empty() && std::ranges::all_of(code, [](unsigned char c) { return std::isalnum(c) || c == '-'; });
 }
 
-/// Moves a period's end, and tells whether a new period has begun.
+/// Moves a period's end on, and tells whether a new period has begun. A reply from behind the clock leaves it.
 bool UpdatePeriod(int64_t& end, int64_t& lastEnd, int64_t newEnd, int64_t length) {
-    if (newEnd == end) return false;
+    if (newEnd <= end) return false;
     end = newEnd;
     lastEnd = newEnd - length;
     return true;
@@ -160,11 +161,16 @@ void Network::SetNickname(const std::string& nickname, Callback callback) {
 }
 
 void Network::GetServerTime(Callback callback) {
-    const auto onReply = [this](Json reply) {
+    const double askedAt = Device::SecondsSinceBoot();
+    const auto onReply = [this, askedAt](Json reply) -> std::optional<Outcome> {
         const int64_t dayEnd = ReadTime(reply, "dend");
         const int64_t weekEnd = ReadTime(reply, "wend");
-        cursertime = ReadTime(reply, "systime");
-        reply.update({{"systime", cursertime}, {"dend", dayEnd}, {"wend", weekEnd}});  // They may have come as texts.
+        const int64_t serverTime = ReadTime(reply, "systime");
+        if (clock.Take(serverTime, askedAt) == ServerClock::Taken::Refused) {
+            Log::Warning(fmt::format("the server's time {} is too far ahead of {}", serverTime, clock.Seconds()));
+            return Outcome::Failure(ErrorCode::NoNetwork);
+        }
+        reply.update({{"systime", serverTime}, {"dend", dayEnd}, {"wend", weekEnd}});  // They may have come as texts.
         reply["isDayReset"] = UpdatePeriod(day_end, day_end_last, dayEnd, Calendar::kDay);
         reply["isWeekReset"] = UpdatePeriod(week_end, week_end_last, weekEnd, Calendar::kWeek);
         return Outcome::Success(std::move(reply));

@@ -20,7 +20,7 @@ struct ClientSnapshot {
                 {user.sid, user.scode, user.kf, user.country, user.continent, user.serip, user.paramsip, user.nickname,
                  user.uid, user.savever, user.icon, user.iconk},
                 net.server_list,
-                net.cursertime,
+                net.cursertime(),
                 net.day_end,
                 net.day_end_last,
                 net.week_end,

@@ -1,7 +1,5 @@
 #include "server/host/OrbFW.h"
 
-#include <cmath>
-
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -34,21 +32,6 @@ OrbFW& OrbFW::Create() {
     Node& node = Scene::Instance().Create("OrbFW");
     node.KeepAcrossScenes();
     return node.Add<OrbFW>();
-}
-
-void OrbFW::Update() {
-    // By the time since boot, so that the time that the device slept is caught up too.
-    const double now = Device::SecondsSinceBoot();
-    lastdelta += static_cast<float>(now - std::exchange(lastBootTime, now));
-    int64_t& clock = Network::instance().cursertime;
-    // A reply that has set the clock since the last frame told the time after the seconds still to catch up, so they
-    // are dropped, or the clock would run ahead by as long as the device slept.
-    if (clock != lastCounted) lastdelta -= std::floor(lastdelta);
-    if (lastdelta >= 1) {
-        lastdelta -= 1;
-        ++clock;
-    }
-    lastCounted = clock;
 }
 
 void OrbFW::HandleMessage(const std::string& logString, const std::string& logStackTrace, LogType logType) {

@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Device.h"
-
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 
 namespace tilewyrm::OrbenoFW {
 
-/// The client's foothold in the scene: it runs the requests, keeps the server clock ticking between replies, and ships
-/// the game's errors to the server's log.
+/// The client's foothold in the scene: it runs the requests and ships the game's errors to the server's log. The
+/// server's time goes on between replies in `Network::clock`, which needs no frame to do so.
 class OrbFW final : public Component {
 public:
     /// Makes the object "OrbFW", which outlives scene loads.
@@ -22,17 +20,9 @@ public:
     bool bIsShowStackTrace = true;
 
 private:
-    void Update() override;
-
     std::string lastLogString;
     std::string lastLogStackTrace;
     LogType lastLogType = LogType::Log;
-    /// Seconds gathered toward the clock's next tick.
-    float lastdelta = 0;
-    /// The device's time since boot at the last frame.
-    double lastBootTime = Device::SecondsSinceBoot();
-    /// The client's server clock as the last frame left it.
-    int64_t lastCounted = 0;
     LogListener listener{[this](const LogMessage& each) { HandleMessage(each.text, each.stackTrace, each.type); }};
 };
 
