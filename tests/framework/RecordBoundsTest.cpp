@@ -351,9 +351,9 @@ TEST(RecordBounds, ARandomWalkOfCopiesSavesAndPlayKeepsTheRecordAndItsUploadWith
                     what = "a server's reply";
                     now = later(random, now);
                     record.RemberCurMil = now;
-                    if (IsNewDay(record)) ApplyDailyReset(record, OrbenoFW::Calendar::DayEnd(now));
+                    if (IsNewDay(record, now)) ApplyDailyReset(record, now, OrbenoFW::Calendar::DayEnd(now));
                     if (record.remberWeek == 0) record.remberWeek = OrbenoFW::Calendar::WeekEnd(now);
-                    RecomputeLives(record);
+                    RecomputeLives(record, now);
                     deviceTimed = false;
                     break;
                 case 3:
@@ -455,7 +455,7 @@ TEST(RecordBounds, PlaysSumsStopAtTheBounds) {
         {"a battle bought", [](PlayerData& record) { BuyBattle(record); }},
         {"a battle for an ad", [](PlayerData& record) { GrantAdBattle(record); }},
         {"unlimited lives won", [](PlayerData& record) { GrantReward(record, {.unlimitedHours = 6}, kLatestMoment); }},
-        {"lives recomputed", [](PlayerData& record) { RecomputeLives(record); }},
+        {"lives recomputed", [](PlayerData& record) { RecomputeLives(record, record.RemberCurMil); }},
     };
     for (const auto& [step, play] : steps) {
         PlayerData record = AtTheBounds();
