@@ -108,6 +108,30 @@ TEST(Lives, UnlimitedTimeFollowsFromItsEnd) {
     EXPECT_EQ(record.endfreeTime, 0);
 }
 
+TEST(Lives, UnlimitedLivesWonByTheDeviceClockAndTheGrantsKeptWithThemMoveOntoTheServersAtItsFirstTime) {
+    constexpr double kSixHours = 6 * 3600;
+    // The device clock an hour ahead of the server's, or behind it; a grant won by it a minute before the reply.
+    for (const double deviceBehind : {-3600.0, 3600.0}) {
+        SCOPED_TRACE(deviceBehind);
+        const double wonAt = kNow - deviceBehind - 60;
+        const KeptGrant earlier{.id = "pay:1", .reward = {.coins = 1}, .unlimitedEnd = 0};
+        const KeptGrant older{.id = "pay:2", .reward = {.unlimitedHours = 1}, .unlimitedEnd = kNow - 7200};
+        PlayerData record{
+            .freeTime = static_cast<float>(kSixHours - 60),
+            .endfreeTime = wonAt + kSixHours,
+            .keptGrants = {earlier,
+                           older,
+                           {.id = "week:7", .reward = {.unlimitedHours = 6}, .unlimitedEnd = wonAt + kSixHours}},
+            .endfreeTimeByDevice = true};
+        RetimeUnlimitedLives(record, kNow, deviceBehind);
+        EXPECT_EQ(record.endfreeTime, kNow - 60 + kSixHours);
+        EXPECT_EQ(record.keptGrants[2].unlimitedEnd, record.endfreeTime) << "given again, it would run past its end";
+        EXPECT_EQ(record.keptGrants[0], earlier);
+        EXPECT_EQ(record.keptGrants[1], older);
+        EXPECT_FALSE(record.endfreeTimeByDevice);
+    }
+}
+
 TEST(Lives, UnlimitedTimeShowsItsLargestUnit) {
     const std::pair<float, const char*> cases[] = {{86400, "1d"},  {86399, "23h"}, {3600, "1h"},   {3599, "59:59"},
                                                    {545, "09:05"}, {0, "00:00"},   {-0.5, "00:00"}};

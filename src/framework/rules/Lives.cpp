@@ -66,7 +66,11 @@ bool IsLifeDue(const PlayerData& record, int64_t now) {
 void RetimeUnlimitedLives(PlayerData& record, int64_t now, double deviceBehind) {
     if (!std::exchange(record.endfreeTimeByDevice, false) || record.endfreeTime <= 0) return;
     const double countedDown = static_cast<double>(now) + std::max(0.f, record.freeTime);
-    record.endfreeTime = std::min(record.endfreeTime + deviceBehind, countedDown);
+    const double byDevice = std::exchange(record.endfreeTime, std::min(record.endfreeTime + deviceBehind, countedDown));
+    // A kept grant that set that end was timed by the same clock, and is given again only to where it now ends.
+    for (KeptGrant& grant : record.keptGrants) {
+        if (grant.unlimitedEnd == byDevice) grant.unlimitedEnd = record.endfreeTime;
+    }
 }
 
 void RecomputeLives(PlayerData& record, int64_t serverTime) {

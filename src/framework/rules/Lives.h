@@ -30,7 +30,8 @@ void RecomputeLives(PlayerData& record, int64_t now);
 
 /// At the first server time of a run: moves the end of unlimited lives that were won by the device clock onto the
 /// server's, which is `deviceBehind` seconds ahead of the device clock now, so that the grant lasts its own length. It
-/// lasts no longer than its countdown leaves, which stands still while the game is closed.
+/// lasts no longer than its countdown leaves, which stands still while the game is closed. A kept grant whose unlimited
+/// lives ended there ends with them.
 void RetimeUnlimitedLives(PlayerData& record, int64_t now, double deviceBehind);
 
 /// The time left as the top bar shows it: "2d", "5h" or "09:05".
