@@ -48,6 +48,15 @@ protected:
         DrawFrames(kSettleFrames);
     }
 
+    /// Draws without playing until the art asked for is ready, as a screen that waits for seconds gives it time to be.
+    void AwaitPreparedWithoutPlaying() {
+        for (int frame = 0; GetRenderer().IsPreparing(); ++frame) {
+            ASSERT_LT(frame, kPatientFrames * 10) << "the art was not prepared in time";
+            driver->Picture().Draw();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
     /// Taps, draws the first frame of what opens, and tells how much large art that frame had to make.
     size_t MadeByTheFirstFrame(const std::string& path) {
         const size_t before = PictureStore::KeptCount();
@@ -101,6 +110,37 @@ TEST_F(PreparedArtTest, TheWayIntoABattleHasItsArtBeforeItsFirstFrame) {
         DrawFrames(1);
     }
     EXPECT_EQ(PictureStore::KeptCount(), before);
+}
+
+// The matching screen waits seconds for an opponent, and the battle as long for its end: long enough to have the art
+// of what follows in memory, so that no frame from there to the result reads a large picture from the disk.
+TEST_F(PreparedArtTest, NoFrameFromTheMatchingToTheResultMakesOrReadsLargeArt) {
+    StartAtLevel(12);
+    Do("set PKCount 1");
+    DrawUntilPrepared();
+    driver->Tap(driver->Resolve(std::string(kTabs) + "Dragon"));
+    DrawUntilPrepared();
+    driver->Tap(driver->Resolve("UIDragon/BG/Bottom/TrsBtnGroup/btnFight"));
+    DrawUntilPrepared();
+    driver->Tap(driver->Resolve("UIBattleTips/BG/btnYes"));
+    for (int frame = 0; !Shown("UIMatching"); ++frame) {
+        ASSERT_LT(frame, kPatientFrames);
+        DrawFrames(1);
+    }
+    AwaitPreparedWithoutPlaying();
+
+    const auto isResult = [this] { return Shown("UIBattleVictory") || Shown("UIBattleFailde"); };
+    const size_t before = GetRenderer().Pictures().LargeMadeCount();
+    bool battleWaited = false;
+    for (int frame = 0; !isResult(); ++frame) {
+        ASSERT_LT(frame, kPatientFrames);
+        DrawFrames(1);
+        // The battle's first frame asks for its results' art, made while the battle is played.
+        if (Shown("UIBattle") && !std::exchange(battleWaited, true)) AwaitPreparedWithoutPlaying();
+    }
+    DrawFrames(1);
+    EXPECT_TRUE(battleWaited) << "no battle was shown";
+    EXPECT_EQ(GetRenderer().Pictures().LargeMadeCount(), before);
 }
 
 }  // namespace

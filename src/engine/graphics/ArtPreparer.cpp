@@ -17,6 +17,7 @@ ArtPreparer::~ArtPreparer() {
         const std::lock_guard hold(mutex);
         ending = true;
         waiting.clear();
+        made.clear();
     }
     wake.notify_all();
     if (thread.joinable()) thread.join();
@@ -24,14 +25,15 @@ ArtPreparer::~ArtPreparer() {
 
 bool ArtPreparer::IsIdle() {
     const std::lock_guard hold(mutex);
-    return waiting.empty() && !working;
+    return waiting.empty() && !working && made.empty();
 }
 
-void ArtPreparer::Add(PictureCache::Recipe recipe) {
+void ArtPreparer::Add(PictureCache::Recipe recipe, bool inMemory) {
     {
         const std::lock_guard hold(mutex);
-        if (!asked.insert(recipe.key).second) return;
-        waiting.push_back(std::move(recipe));
+        const bool isNew = asked.insert(recipe.key).second;
+        if (!isNew && !inMemory) return;
+        waiting.push_back({std::move(recipe), isNew, inMemory});
         if (!thread.joinable()) thread = std::thread([this] { Work(); });
     }
     wake.notify_one();
@@ -42,6 +44,14 @@ size_t ArtPreparer::AskedCount() {
     return asked.size();
 }
 
+std::optional<ArtPreparer::Made> ArtPreparer::TakeMade() {
+    const std::lock_guard hold(mutex);
+    if (made.empty()) return std::nullopt;
+    Made next = std::move(made.front());
+    made.pop_front();
+    return next;
+}
+
 void ArtPreparer::Work() {
     // The frames come first: this thread, and those it starts to share a picture, yield to them.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
@@ -49,13 +59,24 @@ void ArtPreparer::Work() {
     while (true) {
         wake.wait(hold, [this] { return ending || !waiting.empty(); });
         if (ending) return;
-        PictureCache::Recipe recipe = std::move(waiting.front());
+        Job job = std::move(waiting.front());
         waiting.pop_front();
         working = true;
         hold.unlock();
-        Guarded([&] { recipe.ahead(recipe.size); });
-        recipe = {};
+        std::optional<Made> inMemory;
+        Guarded([&] {
+            if (job.isNew) job.recipe.ahead(job.recipe.size);
+            // Made ahead, the picture is in the store by now, so this reads it from there.
+            if (job.inMemory) {
+                if (Surface pixels = job.recipe.rasterise(job.recipe.size)) {
+                    const bool opaque = IsOpaque(*pixels);
+                    inMemory = Made{job.recipe.key, std::move(pixels), opaque};
+                }
+            }
+        });
+        job = {};
         hold.lock();
+        if (inMemory && !ending) made.push_back(std::move(*inMemory));
         working = false;
     }
 }

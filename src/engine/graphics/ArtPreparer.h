@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_set>
 
@@ -11,7 +12,8 @@
 namespace tilewyrm {
 
 /// Makes pictures ahead on a thread of its own, one at a time: the large art that a screen will show goes
-/// into the picture store, where the frame that first shows it finds it ready.
+/// into the picture store, where the frame that first shows it finds it ready. The art of a screen that is sure to open
+/// next is also read into memory, where the renderer takes it a picture a frame.
 class ArtPreparer {
 public:
     ArtPreparer() = default;
@@ -20,19 +22,35 @@ public:
     ArtPreparer(const ArtPreparer&) = delete;
     ArtPreparer& operator=(const ArtPreparer&) = delete;
 
-    /// Nothing is being made or waits to be.
+    /// A picture in memory, made or read ahead.
+    struct Made {
+        uint64_t key;
+        Surface pixels;
+        bool opaque;
+    };
+
+    /// Nothing is being made or waits to be, or to be taken.
     bool IsIdle();
-    /// A picture that was asked for before is not made again.
-    void Add(PictureCache::Recipe recipe);
+    /// A picture that was asked for before is not made again. With `inMemory`, it is then also read into memory.
+    void Add(PictureCache::Recipe recipe, bool inMemory = false);
     /// How many pictures have been asked for so far.
     size_t AskedCount();
+    /// The oldest picture read into memory and not yet taken.
+    std::optional<Made> TakeMade();
 
 private:
+    struct Job {
+        PictureCache::Recipe recipe;
+        bool isNew;
+        bool inMemory;
+    };
+
     void Work();
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<PictureCache::Recipe> waiting;
+    std::deque<Job> waiting;
+    std::deque<Made> made;
     std::unordered_set<uint64_t> asked;
     bool working = false;
     bool ending = false;

@@ -33,9 +33,18 @@ Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise, MakeA
     return picture;
 }
 
+Picture* PictureCache::Adopt(uint64_t key, Surface pixels, bool opaque) {
+    if (!pixels || pictures.contains(key)) return nullptr;
+    Picture& picture = pictures[key] = {.key = key, .size = SizeOf(*pixels), .opaque = opaque, .lastUsed = frame};
+    picture.pixels = std::move(pixels);
+    bytes += BytesOf(picture);
+    return &picture;
+}
+
 void PictureCache::RasteriseAdded() {
     // The largest go first, so that no core is left to finish one alone.
     std::ranges::sort(orders, std::greater(), [](const Order& order) { return BytesOf(*order.picture); });
+    largeMade += std::ranges::count_if(orders, [](const Order& order) { return bool(order.ahead); });
     InParallel(orders.size(), [this](size_t index) {
         Picture& picture = *orders[index].picture;
         Guarded([&] { picture.pixels = orders[index].rasterise(picture.size); });
@@ -48,7 +57,10 @@ void PictureCache::RasteriseAdded() {
 std::vector<PictureCache::Recipe> PictureCache::TakeAdded() {
     std::vector<Recipe> recipes;
     for (Order& order : orders) {
-        if (order.ahead) recipes.push_back({order.picture->key, order.picture->size, std::move(order.ahead)});
+        if (order.ahead) {
+            recipes.push_back(
+                {order.picture->key, order.picture->size, std::move(order.ahead), std::move(order.rasterise)});
+        }
     }
     orders.clear();
     return recipes;

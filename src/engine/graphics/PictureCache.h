@@ -23,12 +23,15 @@ public:
     /// A screen that opens needs dozens of pictures at once, so they are made together, on all cores.
     void RasteriseAdded();
 
-    /// How a picture is made ahead.
+    /// How a picture is made ahead: into the picture store, and from there into memory when it is sure to be shown.
     struct Recipe {
         uint64_t key;
         Pixels size;
         MakeAhead ahead;
+        Rasterise rasterise;
     };
+    /// Takes a picture made elsewhere with its pixels, unless one of that key is here already; null then.
+    Picture* Adopt(uint64_t key, Surface pixels, bool opaque);
     /// Hands over how to make ahead the pictures added since the last RasteriseAdded that can be, and forgets the
     /// rest; they all stay without pixels.
     std::vector<Recipe> TakeAdded();
@@ -38,6 +41,8 @@ public:
 
     /// How many pictures have been added so far.
     size_t AddedCount() const { return added; }
+    /// How many of them were large art, which a frame had to make or read from the picture store itself.
+    size_t LargeMadeCount() const { return largeMade; }
 
 private:
     struct Order {
@@ -50,6 +55,7 @@ private:
     std::vector<Order> orders;
     size_t bytes = 0;
     size_t added = 0;
+    size_t largeMade = 0;
     uint64_t frame = 0;
 };
 

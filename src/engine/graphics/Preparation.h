@@ -21,6 +21,9 @@ struct Request {
     Maker make;
     /// Follows once the node has been looked at, for instance to remove a copy made only for this.
     Action done;
+    /// The screen is sure to be shown next, so its large art is also read into memory ahead, a picture a frame. Art
+    /// of screens that may well not open stays on disk only, where it costs no memory.
+    bool inMemory = false;
 };
 
 /// Makes the queue of requests of the running engine, if there is none yet.

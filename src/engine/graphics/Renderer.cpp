@@ -44,13 +44,13 @@ std::span<const SDL_Rect> Renderer::Draw() {
     return areas;
 }
 
-void Renderer::Prepare(const Node& node) {
+void Renderer::Prepare(const Node& node, bool inMemory) {
     PictureCache recipes;
     DisplayList unused;
     Painter painter(unused, recipes);
     List(node, StateAbove(node), painter, true);
     for (PictureCache::Recipe& recipe : recipes.TakeAdded()) {
-        if (!pictures.Has(recipe.key)) preparer.Add(std::move(recipe));
+        if (!pictures.Has(recipe.key)) preparer.Add(std::move(recipe), inMemory);
     }
 }
 
@@ -59,11 +59,18 @@ bool Renderer::IsPreparing() {
 }
 
 void Renderer::PrepareNext() {
+    // A picture a frame, so that readying them for the target takes no frame long.
+    if (auto made = preparer.TakeMade()) {
+        if (Picture* picture = pictures.Adopt(made->key, std::move(made->pixels), made->opaque)) {
+            Guarded([&] { target->Ready(*picture); });
+        }
+        return;
+    }
     if (!preparer.IsIdle()) return;
     const auto request = Preparation::Next();
     if (!request) return;
     Guarded([&] {
-        if (const Node* node = request->make()) Prepare(*node);
+        if (const Node* node = request->make()) Prepare(*node, request->inMemory);
     });
     if (request->done) Guarded(request->done);
 }

@@ -14,6 +14,7 @@ public:
 
     void Draw(const DisplayList& list, const DrawCommand& command, const SDL_Rect& area) override;
     bool KeepsPicture() const override { return false; }
+    void Ready(Picture& picture) override { TextureOf(picture); }
 
     SDL_Renderer& Sdl() const { return *sdl; }
 

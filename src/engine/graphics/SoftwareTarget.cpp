@@ -86,6 +86,10 @@ void SoftwareTarget::Draw(const DisplayList& list, const DrawCommand& command, c
     }
 }
 
+void SoftwareTarget::Ready(Picture& picture) {
+    ImageOf(picture);
+}
+
 void SoftwareTarget::DrawPicture(const DrawCommand& command, const SDL_Rect& visible) {
     pixman_image_t* image = ImageOf(*command.picture);
     Pixels from{visible.x - command.bounds.x, visible.y - command.bounds.y};

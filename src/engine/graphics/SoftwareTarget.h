@@ -13,6 +13,7 @@ public:
 
     void Draw(const DisplayList& list, const DrawCommand& command, const SDL_Rect& area) override;
     bool KeepsPicture() const override { return true; }
+    void Ready(Picture& picture) override;
 
 private:
     void DrawPicture(const DrawCommand& command, const SDL_Rect& visible);
