@@ -10,6 +10,7 @@ namespace tilewyrm {
 namespace {
 
 constexpr int kWeek = 7 * kDay;
+constexpr int64_t kYear = 365 * int64_t{kDay};
 constexpr int kLevel = 8;
 constexpr int64_t kCoins = 100;
 constexpr int64_t kBundleCoins = 180;
@@ -248,6 +249,8 @@ TEST_F(KeptGrantsTest, AKeptGrantsUnlimitedLivesRunOnlyToTheirOwnEnd) {
         std::vector<int64_t> hoursLater;
         int64_t deviceAhead = 0;
         Kept kept = Kept::AfterAReply;
+        /// How far the device clock is ahead at the later logins, when it has been set while the game was closed.
+        std::optional<int64_t> deviceAheadLater = std::nullopt;
     } cases[] = {{"partly spent, one login", {4}},
                  {"partly spent, two logins", {4, 0}},
                  {"wholly spent, one login", {7}},
@@ -259,11 +262,22 @@ TEST_F(KeptGrantsTest, AKeptGrantsUnlimitedLivesRunOnlyToTheirOwnEnd) {
                  {"kept before a reply, device an hour behind", {4, 0}, -kHour, Kept::BeforeAReply},
                  {"kept in a run that never heard, device an hour ahead", {4, 0}, kHour, Kept::InARunThatNeverHeard},
                  {"kept in a run that never heard, device an hour behind", {4, 0}, -kHour, Kept::InARunThatNeverHeard},
-                 {"kept in a run that never heard, device right", {4}, 0, Kept::InARunThatNeverHeard}};
-    for (const auto& [name, hoursLater, deviceAhead, kept] : cases) {
+                 {"kept in a run that never heard, device right", {4}, 0, Kept::InARunThatNeverHeard},
+                 {"kept in a run that never heard, device a year ahead and then set right",
+                  {4, 0},
+                  kYear,
+                  Kept::InARunThatNeverHeard,
+                  0},
+                 {"kept in a run that never heard, device right and then set a day behind",
+                  {4, 0},
+                  0,
+                  Kept::InARunThatNeverHeard,
+                  -kDay}};
+    for (const auto& [name, hoursLater, ahead, kept, aheadLater] : cases) {
         SCOPED_TRACE(name);
         Quit();
         server.script.clear();
+        int64_t deviceAhead = ahead;
         server.deviceAhead = deviceAhead;
         PutSaveFiles(kNoFiles);
         LaunchStaged();
@@ -307,13 +321,25 @@ TEST_F(KeptGrantsTest, AKeptGrantsUnlimitedLivesRunOnlyToTheirOwnEnd) {
             Quit();
             server.script["time"].clear();
         }
+        if (aheadLater) {
+            // The server's time goes on as it was.
+            options.clock += *aheadLater - deviceAhead;
+            server.deviceAhead = deviceAhead = *aheadLater;
+        }
 
         for (const int64_t hours : hoursLater) {
             // Half an hour more each time, so that two logins are never at one moment.
             ComeBack(hours * kHour + kHour / 2);
             const double left = std::max(0.0, end - serverTime());
-            EXPECT_NEAR(Player().freeTime, left, kSlack) << hours << " hours later";
-            EXPECT_LE(Player().endfreeTime, end + kSlack) << hours << " hours later";
+            if (aheadLater) {
+                // No clock tells how long the game was closed: the grant runs no longer than it gave, as a countdown
+                // that stands still while the game is closed would have it.
+                EXPECT_GE(Player().freeTime, left - kSlack) << hours << " hours later";
+                EXPECT_LE(Player().freeTime, kFirstPrizeHours * kHour + kSlack) << hours << " hours later";
+            } else {
+                EXPECT_NEAR(Player().freeTime, left, kSlack) << hours << " hours later";
+                EXPECT_LE(Player().endfreeTime, end + kSlack) << hours << " hours later";
+            }
             EXPECT_EQ(Player().coin, kCoins + kFirstPlacePrize);
         }
     }

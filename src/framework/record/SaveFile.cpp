@@ -23,9 +23,10 @@ constexpr char kTypeName[] = "PlayerData";
 constexpr size_t kChecksumSize = 4;
 /// Fields that the record, or a record within it, gained after saves were first written. A save without them is whole
 /// and takes their defaults; every other field must be there.
-constexpr std::array kLaterFields = {"rankRewardPaidWeek",  "keptGrants",
-                                     "heldGrantIds",        "keptGrants.unlimitedEnd",
-                                     "endfreeTimeByDevice", "keptGrants.unlimitedEndByDevice"};
+constexpr std::array kLaterFields = {
+    "rankRewardPaidWeek",      "keptGrants",          "heldGrantIds",
+    "keptGrants.unlimitedEnd", "endfreeTimeByDevice", "keptGrants.unlimitedEndByDevice",
+    "keptGrants.unlimitedLeft"};
 
 std::string Checksum(std::string_view bytes) {
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());

@@ -83,14 +83,21 @@ void RetimeUnlimitedLives(PlayerData& record, int64_t now, double deviceBehind) 
         if (std::exchange(grant.unlimitedEndByDevice, false)) {
             grant.unlimitedEnd =
                 grant.unlimitedEnd == byDevice ? record.endfreeTime : grant.unlimitedEnd + deviceBehind;
+            grant.unlimitedEnd = std::min(grant.unlimitedEnd, KeptUnlimitedEnd(grant, serverNow));
         }
         // Given again before this reply, its end was judged by the device clock, which may have taken it for passed.
-        const double end = std::min(grant.unlimitedEnd, serverNow + kMostUnlimitedLives);
+        const double end = KeptUnlimitedEnd(grant, serverNow);
         if (end > serverNow && end > record.endfreeTime) {
             record.endfreeTime = end;
             record.freeTime = static_cast<float>(end - serverNow);
         }
     }
+}
+
+double KeptUnlimitedEnd(const KeptGrant& grant, double now) {
+    const double longest =
+        grant.unlimitedLeft > 0 ? std::min<double>(grant.unlimitedLeft, kMostUnlimitedLives) : kMostUnlimitedLives;
+    return std::min(grant.unlimitedEnd, now + longest);
 }
 
 void RecomputeLives(PlayerData& record, int64_t serverTime) {

@@ -6,6 +6,7 @@
 namespace tilewyrm {
 
 struct PlayerData;
+struct KeptGrant;
 
 inline constexpr int kMaxLives = 5;
 inline constexpr int kLifeRefillSeconds = 900;
@@ -35,6 +36,10 @@ void RecomputeLives(PlayerData& record, int64_t now);
 /// end the device clock timed moves onto the server's clock: with the record's end when it ended there, else by as
 /// much.
 void RetimeUnlimitedLives(PlayerData& record, int64_t now, double deviceBehind);
+
+/// Where a kept grant's unlimited lives end when it is given again at `now`: at its own end, but never longer from now
+/// than it left right after the grant, nor than their bound.
+double KeptUnlimitedEnd(const KeptGrant& grant, double now);
 
 /// The time left as the top bar shows it: "2d", "5h" or "09:05".
 std::string UnlimitedLivesText(float seconds);
