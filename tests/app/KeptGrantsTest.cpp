@@ -1,5 +1,7 @@
+#include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "framework/manager/GameManager.h"
+#include "framework/rules/KeptGrants.h"
 #include "framework/util/Durations.h"
 #include "server/Network.h"
 #include "support/HardshipTest.h"
@@ -8,6 +10,7 @@ namespace tilewyrm {
 namespace {
 
 constexpr int kWeek = 7 * kDay;
+constexpr int64_t kYear = 365 * int64_t{kDay};
 constexpr int kLevel = 8;
 constexpr int64_t kCoins = 100;
 constexpr int64_t kBundleCoins = 180;
@@ -233,20 +236,49 @@ TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
     TakeOtherErrors();
 }
 
-// A prize of six hours of unlimited lives is claimed while uploads fail. The older cloud copy wins each later login and
-// is given the prize again: its coins whole, its unlimited lives only up to their own end.
+/// When a kept grant of six hours of unlimited lives was won: a weekly prize claimed once the run had heard the
+/// server, or a purchase before the first time reply of its run, with that reply coming later in the run or never.
+enum class Kept { AfterAReply, BeforeAReply, InARunThatNeverHeard };
+
+// A grant of six hours of unlimited lives is kept while uploads fail. The older cloud copy wins each later login and is
+// given the grant again, before that run's first time reply: its coins whole, its unlimited lives only up to their own
+// end, six hours of server time after the grant, however far the device clock is off.
 TEST_F(KeptGrantsTest, AKeptGrantsUnlimitedLivesRunOnlyToTheirOwnEnd) {
     const struct {
         const char* name;
         std::vector<int64_t> hoursLater;
+        int64_t deviceAhead = 0;
+        Kept kept = Kept::AfterAReply;
+        /// How far the device clock is ahead at the later logins, when it has been set while the game was closed.
+        std::optional<int64_t> deviceAheadLater = std::nullopt;
     } cases[] = {{"partly spent, one login", {4}},
                  {"partly spent, two logins", {4, 0}},
                  {"wholly spent, one login", {7}},
-                 {"partly, then wholly spent", {4, 2}}};
-    for (const auto& [name, hoursLater] : cases) {
+                 {"partly, then wholly spent", {4, 2}},
+                 {"device an hour ahead, partly spent, two logins", {4, 0}, kHour},
+                 {"device an hour behind, partly spent, two logins", {4, 0}, -kHour},
+                 {"device an hour ahead, wholly spent", {7}, kHour},
+                 {"kept before a reply, device an hour ahead", {4, 0}, kHour, Kept::BeforeAReply},
+                 {"kept before a reply, device an hour behind", {4, 0}, -kHour, Kept::BeforeAReply},
+                 {"kept in a run that never heard, device an hour ahead", {4, 0}, kHour, Kept::InARunThatNeverHeard},
+                 {"kept in a run that never heard, device an hour behind", {4, 0}, -kHour, Kept::InARunThatNeverHeard},
+                 {"kept in a run that never heard, device right", {4}, 0, Kept::InARunThatNeverHeard},
+                 {"kept in a run that never heard, device a year ahead and then set right",
+                  {4, 0},
+                  kYear,
+                  Kept::InARunThatNeverHeard,
+                  0},
+                 {"kept in a run that never heard, device right and then set a day behind",
+                  {4, 0},
+                  0,
+                  Kept::InARunThatNeverHeard,
+                  -kDay}};
+    for (const auto& [name, hoursLater, ahead, kept, aheadLater] : cases) {
         SCOPED_TRACE(name);
         Quit();
         server.script.clear();
+        int64_t deviceAhead = ahead;
+        server.deviceAhead = deviceAhead;
         PutSaveFiles(kNoFiles);
         LaunchStaged();
         AwaitLogin();
@@ -257,18 +289,57 @@ TEST_F(KeptGrantsTest, AKeptGrantsUnlimitedLivesRunOnlyToTheirOwnEnd) {
         Save();
         Wait(1);
         FailUploads(StagedServer::kBroken);
-        ComeBack(kWeek);
-        ASSERT_TRUE(ClaimWhatIsOffered());
-        Wait(1);
-        const double end = Player().endfreeTime;
-        ASSERT_NEAR(end - static_cast<double>(GameManager::instance().ServerNow()), kFirstPrizeHours * kHour, 60);
+        const auto serverTime = [&] { return Device::UnixTime() - static_cast<double>(deviceAhead); };
+        double end = 0;
+        if (kept == Kept::AfterAReply) {
+            ComeBack(kWeek);
+            ASSERT_TRUE(ClaimWhatIsOffered());
+            Wait(1);
+            end = Player().endfreeTime;
+        } else {
+            // The copy is merged, and the time is not told.
+            Quit();
+            server.script["time"].assign(kMany, StagedServer::kBroken);
+            LaunchStaged();
+            for (int frame = 0; !GameManager::instance().user_NetWorkPlayData; ++frame) {
+                ASSERT_LT(frame, kMany) << "the copy is not merged";
+                Wait(0.25);
+            }
+            ASSERT_FALSE(OrbenoFW::Network::instance().clock.Heard());
+            end = serverTime() + kFirstPrizeHours * kHour;
+            ASSERT_TRUE(GrantAndKeep(Player(), PaymentGrantId("kept-offline"),
+                                     {.coins = kFirstPlacePrize, .unlimitedHours = kFirstPrizeHours},
+                                     GameManager::instance().ServerNow()));
+            Save();
+        }
+        ASSERT_NEAR(end - serverTime(), kFirstPrizeHours * kHour, kSlack);
+        if (kept == Kept::BeforeAReply) {
+            server.script["time"].clear();
+            AwaitLogin();
+            Wait(1);
+        } else if (kept == Kept::InARunThatNeverHeard) {
+            Quit();
+            server.script["time"].clear();
+        }
+        if (aheadLater) {
+            // The server's time goes on as it was.
+            options.clock += *aheadLater - deviceAhead;
+            server.deviceAhead = deviceAhead = *aheadLater;
+        }
 
         for (const int64_t hours : hoursLater) {
             // Half an hour more each time, so that two logins are never at one moment.
             ComeBack(hours * kHour + kHour / 2);
-            const double left = std::max(0.0, end - static_cast<double>(GameManager::instance().ServerNow()));
-            EXPECT_NEAR(Player().freeTime, left, kSlack) << hours << " hours later";
-            EXPECT_LE(Player().endfreeTime, end) << hours << " hours later";
+            const double left = std::max(0.0, end - serverTime());
+            if (aheadLater) {
+                // No clock tells how long the game was closed: the grant runs no longer than it gave, as a countdown
+                // that stands still while the game is closed would have it.
+                EXPECT_GE(Player().freeTime, left - kSlack) << hours << " hours later";
+                EXPECT_LE(Player().freeTime, kFirstPrizeHours * kHour + kSlack) << hours << " hours later";
+            } else {
+                EXPECT_NEAR(Player().freeTime, left, kSlack) << hours << " hours later";
+                EXPECT_LE(Player().endfreeTime, end + kSlack) << hours << " hours later";
+            }
             EXPECT_EQ(Player().coin, kCoins + kFirstPlacePrize);
         }
     }

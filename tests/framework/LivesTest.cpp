@@ -116,16 +116,19 @@ TEST(Lives, UnlimitedLivesWonByTheDeviceClockAndTheGrantsKeptWithThemMoveOntoThe
         const double wonAt = kNow - deviceBehind - 60;
         const KeptGrant earlier{.id = "pay:1", .reward = {.coins = 1}, .unlimitedEnd = 0};
         const KeptGrant older{.id = "pay:2", .reward = {.unlimitedHours = 1}, .unlimitedEnd = kNow - 7200};
-        PlayerData record{
-            .freeTime = static_cast<float>(kSixHours - 60),
-            .endfreeTime = wonAt + kSixHours,
-            .keptGrants = {earlier,
-                           older,
-                           {.id = "week:7", .reward = {.unlimitedHours = 6}, .unlimitedEnd = wonAt + kSixHours}},
-            .endfreeTimeByDevice = true};
+        PlayerData record{.freeTime = static_cast<float>(kSixHours - 60),
+                          .endfreeTime = wonAt + kSixHours,
+                          .keptGrants = {earlier,
+                                         older,
+                                         {.id = "week:7",
+                                          .reward = {.unlimitedHours = 6},
+                                          .unlimitedEnd = wonAt + kSixHours,
+                                          .unlimitedEndByDevice = true}},
+                          .endfreeTimeByDevice = true};
         RetimeUnlimitedLives(record, kNow, deviceBehind);
         EXPECT_EQ(record.endfreeTime, kNow - 60 + kSixHours);
         EXPECT_EQ(record.keptGrants[2].unlimitedEnd, record.endfreeTime) << "given again, it would run past its end";
+        EXPECT_FALSE(record.keptGrants[2].unlimitedEndByDevice);
         EXPECT_EQ(record.keptGrants[0], earlier);
         EXPECT_EQ(record.keptGrants[1], older);
         EXPECT_FALSE(record.endfreeTimeByDevice);

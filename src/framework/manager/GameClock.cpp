@@ -100,7 +100,13 @@ void GameManager::NoteGrantsByDeviceClock() {
 void GameManager::NoteGrantsByDeviceClock(bool byDevice) {
     PlayerData& record = Player();
     if (!byDevice || record.endfreeTime == endfreeTimeByServer) return;
-    const bool marked = std::exchange(record.endfreeTimeByDevice, record.endfreeTime > 0);
+    bool marked = std::exchange(record.endfreeTimeByDevice, record.endfreeTime > 0);
+    // A grant kept with these lives has its end timed by the same clock.
+    for (KeptGrant& grant : record.keptGrants) {
+        if (grant.unlimitedEnd > 0 && grant.unlimitedEnd == record.endfreeTime) {
+            marked &= std::exchange(grant.unlimitedEndByDevice, true);
+        }
+    }
     // Saved at once, so that a game killed after the grant's own save still moves it at the next first reply.
     if (record.endfreeTimeByDevice && !marked) SaveLocally();
 }

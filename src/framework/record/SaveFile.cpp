@@ -23,8 +23,10 @@ constexpr char kTypeName[] = "PlayerData";
 constexpr size_t kChecksumSize = 4;
 /// Fields that the record, or a record within it, gained after saves were first written. A save without them is whole
 /// and takes their defaults; every other field must be there.
-constexpr std::array kLaterFields = {"rankRewardPaidWeek", "keptGrants", "heldGrantIds", "keptGrants.unlimitedEnd",
-                                     "endfreeTimeByDevice"};
+constexpr std::array kLaterFields = {
+    "rankRewardPaidWeek",      "keptGrants",          "heldGrantIds",
+    "keptGrants.unlimitedEnd", "endfreeTimeByDevice", "keptGrants.unlimitedEndByDevice",
+    "keptGrants.unlimitedLeft"};
 
 std::string Checksum(std::string_view bytes) {
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
@@ -90,7 +92,10 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
         if (record.AttributesNums.size() != kAttributeCount) return std::nullopt;
         // A game that kept no end for a grant's unlimited lives gave them again in full; they end with the record's.
         for (KeptGrant& grant : record.keptGrants) {
-            if (grant.reward.unlimitedHours > 0 && grant.unlimitedEnd == 0) grant.unlimitedEnd = record.endfreeTime;
+            if (grant.reward.unlimitedHours > 0 && grant.unlimitedEnd == 0) {
+                grant.unlimitedEnd = record.endfreeTime;
+                grant.unlimitedEndByDevice = record.endfreeTimeByDevice;
+            }
         }
         if (!IsWithinBounds(record)) {
             Log::Warning("the save holds fields beyond what play makes, and they are held to the bounds");

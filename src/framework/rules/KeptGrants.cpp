@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "framework/record/RecordBounds.h"
+#include "framework/rules/Lives.h"
 #include "framework/rules/Reward.h"
 #include "framework/rules/WeeklyPrize.h"
 
@@ -24,11 +25,12 @@ void Hold(PlayerData& record, const std::string& id) {
     if (ids.size() > kHeldGrantIds) ids.erase(ids.begin(), ids.end() - kHeldGrantIds);
 }
 
-/// Lengthens the record's unlimited lives to `end`, by the rule of `GrantReward` for what is left of them. An end that
-/// has passed, or that the record's own unlimited lives reach, adds nothing. They stop at their bound, as every grant's
-/// do: a grant timed by a device clock far ahead has an end far beyond what play gives.
-void GiveUnlimitedLivesUntil(PlayerData& record, double end, int64_t now) {
-    end = std::min(end, static_cast<double>(now) + kMostUnlimitedLives);
+/// Lengthens the record's unlimited lives to the grant's end, by the rule of `GrantReward` for what is left of them. An
+/// end that has passed, or that the record's own unlimited lives reach, adds nothing. They stop at their bound, as
+/// every grant's do, and at what the grant left: a grant timed by a device clock far ahead, or by one set back since,
+/// has an end far beyond what it gave.
+void GiveUnlimitedLivesUntil(PlayerData& record, const KeptGrant& grant, int64_t now) {
+    const double end = KeptUnlimitedEnd(grant, static_cast<double>(now));
     const auto until = static_cast<float>(end - static_cast<double>(now));
     if (until <= 0) return;
     float left = record.freeTime;
@@ -64,8 +66,11 @@ bool GrantAndKeep(PlayerData& record, const std::string& id, const Reward& rewar
     GrantReward(record, reward, now);
     // Beyond the limit the oldest counts as delivered: only a copy older than all the others would lack it.
     if (record.keptGrants.size() == kHeldGrantIds) record.keptGrants.erase(record.keptGrants.begin());
-    const double unlimitedEnd = reward.unlimitedHours > 0 ? record.endfreeTime : 0;
-    record.keptGrants.push_back({.id = id, .reward = reward, .unlimitedEnd = unlimitedEnd});
+    const bool unlimited = reward.unlimitedHours > 0;
+    record.keptGrants.push_back({.id = id,
+                                 .reward = reward,
+                                 .unlimitedEnd = unlimited ? record.endfreeTime : 0,
+                                 .unlimitedLeft = unlimited ? record.freeTime : 0});
     Hold(record, id);
     return true;
 }
@@ -85,7 +90,7 @@ void GiveKeptGrants(PlayerData& record, NetWorkPlayData& copy, int64_t now) {
         Reward rest = grant.reward;
         rest.unlimitedHours = 0;
         GrantReward(record, rest, now);
-        GiveUnlimitedLivesUntil(record, grant.unlimitedEnd, now);
+        GiveUnlimitedLivesUntil(record, grant, now);
         Hold(record, grant.id);
         SettleGivenPrize(record, copy, grant.id);
     }

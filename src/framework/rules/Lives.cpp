@@ -64,13 +64,40 @@ bool IsLifeDue(const PlayerData& record, int64_t now) {
 }
 
 void RetimeUnlimitedLives(PlayerData& record, int64_t now, double deviceBehind) {
-    if (!std::exchange(record.endfreeTimeByDevice, false) || record.endfreeTime <= 0) return;
-    const double countedDown = static_cast<double>(now) + std::max(0.f, record.freeTime);
-    const double byDevice = std::exchange(record.endfreeTime, std::min(record.endfreeTime + deviceBehind, countedDown));
-    // A kept grant that set that end was timed by the same clock, and is given again only to where it now ends.
-    for (KeptGrant& grant : record.keptGrants) {
-        if (grant.unlimitedEnd == byDevice) grant.unlimitedEnd = record.endfreeTime;
+    const double byDevice = record.endfreeTime;
+    if (std::exchange(record.endfreeTimeByDevice, false) && byDevice > 0) {
+        const auto given = std::ranges::find(record.keptGrants, byDevice, &KeptGrant::unlimitedEnd);
+        if (given != record.keptGrants.end() && !given->unlimitedEndByDevice) {
+            // A kept grant timed by the server's clock, given again before this reply: its end holds, and the
+            // countdown, which the merge took from the device clock, is taken from that end.
+            record.freeTime =
+                static_cast<float>(std::clamp<double>(byDevice - static_cast<double>(now), 0, kMostUnlimitedLives));
+        } else {
+            const double countedDown = static_cast<double>(now) + std::max(0.f, record.freeTime);
+            record.endfreeTime = std::min(byDevice + deviceBehind, countedDown);
+        }
     }
+    const auto serverNow = static_cast<double>(now);
+    for (KeptGrant& grant : record.keptGrants) {
+        // A kept grant whose end this device's clock timed moves with the record's, or by as much, onto the server's.
+        if (std::exchange(grant.unlimitedEndByDevice, false)) {
+            grant.unlimitedEnd =
+                grant.unlimitedEnd == byDevice ? record.endfreeTime : grant.unlimitedEnd + deviceBehind;
+            grant.unlimitedEnd = std::min(grant.unlimitedEnd, KeptUnlimitedEnd(grant, serverNow));
+        }
+        // Given again before this reply, its end was judged by the device clock, which may have taken it for passed.
+        const double end = KeptUnlimitedEnd(grant, serverNow);
+        if (end > serverNow && end > record.endfreeTime) {
+            record.endfreeTime = end;
+            record.freeTime = static_cast<float>(end - serverNow);
+        }
+    }
+}
+
+double KeptUnlimitedEnd(const KeptGrant& grant, double now) {
+    const double longest =
+        grant.unlimitedLeft > 0 ? std::min<double>(grant.unlimitedLeft, kMostUnlimitedLives) : kMostUnlimitedLives;
+    return std::min(grant.unlimitedEnd, now + longest);
 }
 
 void RecomputeLives(PlayerData& record, int64_t serverTime) {
