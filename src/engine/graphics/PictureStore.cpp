@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -169,6 +170,17 @@ void Write(const fs::path& folder, uint64_t key, const SDL_Surface& surface) {
     });
 }
 
+/// The header of the entry at `path`, when it is one of this version for that key and size.
+std::optional<Header> HeaderOf(const fs::path& path, uint64_t key, Pixels size) {
+    Header header{};
+    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header)) return {};
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion || header.key != key ||
+        Pixels(header.width, header.height) != size) {
+        return {};
+    }
+    return header;
+}
+
 /// The entries under way. Each is written on a thread of its own, so that the frame that made the picture does not
 /// wait for the disk; the engine ends only once they are all written.
 class Writes {
@@ -184,22 +196,6 @@ public:
             return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         underWay.push_back(std::async(std::launch::async, [write = std::move(write)] { Guarded(write); }));
-    }
-
-    bool Has(uint64_t key, Pixels size) {
-        const fs::path folder = Folder();
-        if (folder.empty()) return false;
-        Header header{};
-        return std::ifstream(EntryFor(folder, key), std::ios::binary)
-                   .read(reinterpret_cast<char*>(&header), sizeof header) &&
-               std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion &&
-               header.key == key && Pixels(header.width, header.height) == size;
-    }
-
-    void KeepInBands(uint64_t key, Pixels size, const std::function<Surface(int top, int rows)>& band) {
-        const fs::path folder = Folder();
-        if (folder.empty()) return;
-        Write(folder, key, size, [&](int top) { return band(top, std::min(kBandRows, size.y - top)); });
     }
 
     void Settle() {
@@ -231,28 +227,24 @@ Surface Find(uint64_t key, Pixels size) {
     if (folder.empty()) return {};
     const fs::path path = EntryFor(folder, key);
     std::error_code error;
-    Header header{};
-    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header)) return {};
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion || header.key != key ||
-        Pixels(header.width, header.height) != size) {
-        return {};
-    }
+    const std::optional<Header> header = HeaderOf(path, key, size);
+    if (!header) return {};
     Surface surface = MakeSurface(size);
     const auto length = static_cast<uintmax_t>(RowLength(*surface)) * size.y;
-    if (fs::file_size(path, error) != sizeof header + length || error) return {};
+    if (fs::file_size(path, error) != sizeof(Header) + length || error) return {};
     // The bands are read and checked on all cores, since the frame that first shows the picture waits for them.
     std::vector<uint64_t> bands(BandCount(*surface));
     std::atomic<bool> whole = true;
     InParallel(bands.size(), [&](size_t band) {
         std::ifstream file(path, std::ios::binary);
         const int top = int(band) * kBandRows, bottom = std::min(size.y, top + kBandRows);
-        file.seekg(static_cast<std::streamoff>(sizeof header + static_cast<uintmax_t>(RowLength(*surface)) * top));
+        file.seekg(static_cast<std::streamoff>(sizeof(Header) + static_cast<uintmax_t>(RowLength(*surface)) * top));
         for (int row = top; row < bottom; ++row) {
             if (!file.read(RowBytes(*surface, row), RowLength(*surface))) whole = false;
         }
         bands[band] = ChecksumOfBand(*surface, int(band));
     });
-    if (!whole || Combined(bands) != header.checksum) return {};
+    if (!whole || Combined(bands) != header->checksum) return {};
     fs::last_write_time(path, fs::file_time_type::clock::now(), error);
     return surface;
 }
@@ -275,12 +267,7 @@ void Keep(uint64_t key, const SDL_Surface& surface) {
 
 bool Has(uint64_t key, Pixels size) {
     const fs::path folder = Folder();
-    if (folder.empty()) return false;
-    Header header{};
-    return std::ifstream(EntryFor(folder, key), std::ios::binary)
-               .read(reinterpret_cast<char*>(&header), sizeof header) &&
-           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion && header.key == key &&
-           Pixels(header.width, header.height) == size;
+    return !folder.empty() && HeaderOf(EntryFor(folder, key), key, size);
 }
 
 void KeepInBands(uint64_t key, Pixels size, const std::function<Surface(int top, int rows)>& band) {
