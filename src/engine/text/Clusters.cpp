@@ -6,6 +6,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/core/Error.h"
@@ -15,9 +16,6 @@ namespace tilewyrm {
 namespace {
 
 constexpr char32_t kReplacement = 0xfffd;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr char32_t kHighSurrogates = 0xd800, kLowSurrogates = 0xdc00;
-constexpr char32_t kSurrogateBits = 10, kLowSurrogateMask = 0x3ff;
 constexpr char32_t kVariationText = 0xfe0e, kVariationEmoji = 0xfe0f, kKeycap = 0x20e3, kJoiner = 0x200d;
 
 /// ICU works in UTF-16; each unit remembers the character that it is part of.
@@ -31,17 +29,14 @@ Utf16 ToUtf16(std::u32string_view characters) {
     text.units.reserve(characters.size());
     text.characterAt.reserve(characters.size() + 1);
     for (size_t i = 0; i < characters.size(); ++i) {
-        char32_t character = characters[i];
-        if (character > 0x10ffff || (character >= kHighSurrogates && character < 0xe000)) character = kReplacement;
-        if (character < kFirstSupplementary) {
-            text.units += static_cast<char16_t>(character);
-            text.characterAt.push_back(i);
-            continue;
-        }
-        const char32_t above = character - kFirstSupplementary;
-        text.units += static_cast<char16_t>(kHighSurrogates + (above >> kSurrogateBits));
-        text.units += static_cast<char16_t>(kLowSurrogates + (above & kLowSurrogateMask));
-        text.characterAt.insert(text.characterAt.end(), 2, i);
+        // A surrogate or a number past Unicode stands for no character.
+        const char32_t character =
+            characters[i] > UCHAR_MAX_VALUE || U_IS_SURROGATE(characters[i]) ? kReplacement : characters[i];
+        std::array<char16_t, U16_MAX_LENGTH> units{};
+        int32_t length = 0;
+        U16_APPEND_UNSAFE(units.data(), length, character);
+        text.units.append(units.data(), static_cast<size_t>(length));
+        text.characterAt.insert(text.characterAt.end(), static_cast<size_t>(length), i);
     }
     text.characterAt.push_back(characters.size());
     return text;
