@@ -33,11 +33,7 @@ void GiveUnlimitedLivesUntil(PlayerData& record, const KeptGrant& grant, int64_t
     const double end = KeptUnlimitedEnd(grant, static_cast<double>(now));
     const auto until = static_cast<float>(end - static_cast<double>(now));
     if (until <= 0) return;
-    float left = record.freeTime;
-    if (record.endfreeTime > 0) {
-        left = std::max(0.f, std::min(left, static_cast<float>(record.endfreeTime - static_cast<double>(now))));
-    }
-    if (left >= until) return;
+    if (UnlimitedLivesLeft(record, now) >= until) return;
     record.freeTime = until;
     record.endfreeTime = end;
 }

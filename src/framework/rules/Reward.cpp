@@ -71,16 +71,18 @@ void GrantReward(PlayerData& record, const Reward& reward, int64_t now) {
     AddUpTo(record.refshPropCount, reward.shuffleProps, kMostProps);
     record.isVip |= reward.removesAds;
     if (reward.unlimitedHours > 0) {
-        // What is left of the last grant is what its end leaves, and never more than its countdown: the countdown
-        // stands still while the game is closed, so a grant that ended meanwhile adds nothing to this one.
-        if (record.endfreeTime > 0) {
-            const auto left = static_cast<float>(std::max(0.0, record.endfreeTime - static_cast<double>(now)));
-            record.freeTime = std::max(0.f, std::min(record.freeTime, left));
-        }
+        // Only what is left of the last grant adds to this one.
+        record.freeTime = UnlimitedLivesLeft(record, now);
         record.freeTime =
             static_cast<float>(std::min<double>(record.freeTime + reward.unlimitedHours * kHour, kMostUnlimitedLives));
         record.endfreeTime = static_cast<double>(now) + record.freeTime;
     }
+}
+
+float UnlimitedLivesLeft(const PlayerData& record, int64_t now) {
+    if (record.endfreeTime <= 0) return record.freeTime;
+    const auto byEnd = static_cast<float>(std::max(0.0, record.endfreeTime - static_cast<double>(now)));
+    return std::max(0.f, std::min(record.freeTime, byEnd));
 }
 
 }  // namespace tilewyrm

@@ -40,4 +40,8 @@ void GrantReward(PlayerData& record, const Reward& reward, int64_t now);
 /// The same for a reward without unlimited lives, which needs no clock; one with them is an Error.
 void GrantReward(PlayerData& record, const Reward& reward);
 
+/// The seconds of unlimited lives left at `now`: what their end leaves, and never more than their countdown, which
+/// stands still while the game is closed, so that lives that ended meanwhile leave nothing.
+float UnlimitedLivesLeft(const PlayerData& record, int64_t now);
+
 }  // namespace tilewyrm

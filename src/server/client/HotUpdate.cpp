@@ -75,7 +75,8 @@ void Network::DownloadUpdate(const std::vector<UpdateList>& list,
         const auto file = DownloadPath(list.at(index).abname);
         if (!file) return;
         const std::string url = Config::staticUrl() + Url::EscapePath(file->filename().string());
-        if (!fs::exists(*file) || SizeOnDisk(*file) == 0) {
+        // A file missing or left empty is fetched at once.
+        if (SizeOnDisk(*file) <= 0) {
             Fetch(list, callback, index, *file, url);
             return;
         }
