@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::string_view kPrizePrefix = "week:";
 
-bool Holds(const std::vector<std::string>& ids, const std::string& id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
-
 void Hold(PlayerData& record, const std::string& id) {
     record.heldGrantIds.push_back(id);
     auto& ids = record.heldGrantIds;
@@ -39,6 +35,10 @@ void GiveUnlimitedLivesUntil(PlayerData& record, const KeptGrant& grant, int64_t
 }
 
 }  // namespace
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 std::string PaymentGrantId(std::string_view orderNumber) {
     return fmt::format("pay:{}", orderNumber);

@@ -26,6 +26,9 @@ struct Reward;
 /// The most ids a progress names. Kept grants are always among the newest, so at most this many are kept.
 inline constexpr size_t kHeldGrantIds = 32;
 
+/// Whether a list of grant ids, as a progress holds them, names `id`.
+bool Holds(const std::vector<std::string>& ids, const std::string& id);
+
 std::string PaymentGrantId(std::string_view orderNumber);
 /// A weekly prize, by the cloud copy's week end at its claim.
 std::string PrizeGrantId(int64_t weekEnd);

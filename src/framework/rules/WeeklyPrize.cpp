@@ -8,10 +8,6 @@
 namespace tilewyrm {
 namespace {
 
-bool Holds(const std::vector<std::string>& ids, const std::string& id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
-
 /// Whether the record has already been paid the weekly prize that the copy shows as pending.
 bool HasBeenPaid(const PlayerData& record, const NetWorkPlayData& copy) {
     return copy.IsRewardRankPk > 0 && record.rankRewardPaidWeek != 0 &&
