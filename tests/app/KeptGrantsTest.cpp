@@ -49,6 +49,22 @@ class KeptGrantsTest : public HardshipTest, public testing::WithParamInterface<C
 protected:
     static void Save() { GameManager::instance().SavaData(); }
 
+    /// Starts the game and plays a player at the test's level with its coins, saved and uploaded; with a score on the
+    /// arena's board when `onTheBoard`, the week's first place, whose prize comes once the week has ended.
+    void StartAPlayer(bool onTheBoard = true) {
+        LaunchStaged();
+        AwaitLogin();
+        Do("set isFinishGuide true");
+        Do(fmt::format("set curLevel {}", kLevel));
+        Do(fmt::format("set coin {}", kCoins));
+        if (onTheBoard) {
+            OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end,
+                                                   {});
+        }
+        Save();
+        Wait(1);
+    }
+
     void BuyTheBundle() {
         OpenTab("Shop");
         Tap(kBundle);
@@ -107,16 +123,7 @@ protected:
 
 TEST_P(KeptGrantsTest, WhatWasPaidForOrWonIsThereOnceAfterEveryStart) {
     const auto [trouble, gift, restarts] = GetParam();
-    LaunchStaged();
-    AwaitLogin();
-    Do("set isFinishGuide true");
-    Do(fmt::format("set curLevel {}", kLevel));
-    Do(fmt::format("set coin {}", kCoins));
-    if (gift != Gift::Purchase) {
-        OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
-    }
-    Save();
-    Wait(1);
+    StartAPlayer(gift != Gift::Purchase);
 
     // From here on the server hears nothing of the gift.
     const bool ahead = trouble == Trouble::AheadOfFailedUploads;
@@ -203,15 +210,7 @@ TEST_F(KeptGrantsTest, APrizeClaimedOnTwoDevicesAWeekApartIsPaidOnce) {
             Quit();
             server.script.clear();
             PutSaveFiles(kNoFiles);
-            LaunchStaged();
-            AwaitLogin();
-            Do("set isFinishGuide true");
-            Do(fmt::format("set curLevel {}", kLevel));
-            Do(fmt::format("set coin {}", kCoins));
-            OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end,
-                                                   {});
-            Save();
-            Wait(1);
+            StartAPlayer();
             Quit();
             const Files before = SaveFiles();
             if (!rankReachesServer) FailUploads(StagedServer::kBroken);
@@ -280,14 +279,7 @@ TEST_F(KeptGrantsTest, AKeptGrantsUnlimitedLivesRunOnlyToTheirOwnEnd) {
         int64_t deviceAhead = ahead;
         server.deviceAhead = deviceAhead;
         PutSaveFiles(kNoFiles);
-        LaunchStaged();
-        AwaitLogin();
-        Do("set isFinishGuide true");
-        Do(fmt::format("set curLevel {}", kLevel));
-        Do(fmt::format("set coin {}", kCoins));
-        OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
-        Save();
-        Wait(1);
+        StartAPlayer();
         FailUploads(StagedServer::kBroken);
         const auto serverTime = [&] { return Device::UnixTime() - static_cast<double>(deviceAhead); };
         double end = 0;
