@@ -110,7 +110,7 @@ std::optional<PlayerData> DecodeSave(std::string_view bytes) {
 bool SaveLocally() {
     SaveState& state = State();
     std::string failure;
-    if (Utility::SavaDataByBF(InformationManager::SavePath() + Utility::txtSuffix, Player(), &failure)) {
+    if (Utility::UniversalSaveDataByBF(InformationManager::SavePath(), Player(), &failure)) {
         if (state.due) Log::Info("the local save is written again");
         state.due = false;
         state.failure.clear();

@@ -64,8 +64,9 @@ public:
     /// The whole content of a file; throws when it cannot be read.
     static std::string getImageByte(const std::string& imagePath);
 
-    /// Writes `path` + `txtSuffix`.
-    static bool UniversalSaveDataByBF(const std::string& path, const PlayerData& record);
+    /// Writes `path` + `txtSuffix`, as `SavaDataByBF` does.
+    static bool UniversalSaveDataByBF(const std::string& path, const PlayerData& record,
+                                      std::string* failure = nullptr);
     /// Reads `path` + `txtSuffix` and renews the backup from it, or else reads the backup, `path` + `bakSuffix`.
     static std::optional<PlayerData> UniversalLoadDataByBF(const std::string& path);
     /// Writes one file. A failure leaves the old file whole, logs an error, or puts it in `failure` when that is given,

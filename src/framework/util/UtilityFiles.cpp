@@ -41,8 +41,8 @@ std::optional<PlayerData> Utility::LoadDataByBF(const std::string& fullPath) {
     }
 }
 
-bool Utility::UniversalSaveDataByBF(const std::string& path, const PlayerData& record) {
-    return SavaDataByBF(path + txtSuffix, record);
+bool Utility::UniversalSaveDataByBF(const std::string& path, const PlayerData& record, std::string* failure) {
+    return SavaDataByBF(path + txtSuffix, record, failure);
 }
 
 std::optional<PlayerData> Utility::UniversalLoadDataByBF(const std::string& path) {
