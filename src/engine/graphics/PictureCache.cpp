@@ -75,7 +75,7 @@ std::vector<PictureCache::Recipe> PictureCache::TakeAdded(bool allArt) {
 }
 
 void PictureCache::Trim(size_t budgetBytes) {
-    // What has been drawn goes first, oldest first. Art made ahead goes only when nothing else is left, since the
+    // What has been drawn goes first, oldest first. Awaited art goes only when nothing else is left, since the
     // screen that it is for may open after long: a result after a whole battle.
     const auto order = [this](const auto& each) {
         const Picture& picture = each.second;
