@@ -11,8 +11,9 @@
 namespace tilewyrm {
 namespace {
 
-/// The picture cache may grow to this many windows' worth of pixels.
-constexpr size_t kCachedWindows = 8;
+/// The picture cache may grow to this many windows' worth of pixels. The frames where a battle opens while the
+/// matching still closes draw six and a half, and the art of the results waits in the cache beside them.
+constexpr size_t kCachedWindows = 10;
 /// An idle frame takes pictures made ahead until it has readied this many pixels for the target, and at least one.
 constexpr int64_t kReadiedPixelsPerFrame = 512 * 1024;
 
