@@ -1,8 +1,11 @@
 #include <SDL_surface.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/graphics/PictureStore.h"
@@ -251,6 +254,77 @@ TEST_F(DrawingTest, APopInRasterisesNothingAnew) {
         picture.Draw();
     }
     EXPECT_EQ(picture.GetRenderer().Pictures().AddedCount(), rasterised);
+}
+
+// A screen sure to open next has all its art made ahead, small as well as large, and kept however long it waits: the
+// other pictures of the frames before it are dropped from the cache first.
+TEST_F(DrawingTest, AScreenSureToOpenFindsAllItsArtReadyInItsFirstFrame) {
+    struct Case {
+        bool sure;
+        int busyFramesBefore;
+        bool madeByTheFirstFrame;
+    };
+    const std::vector<Case> cases = {{false, 0, true}, {true, 0, false}, {true, 40, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("sure {}, {} busy frames", each.sure, each.busyFramesBefore));
+        Offscreen window{kWindow};
+        Renderer& renderer = window.GetRenderer();
+        Node& screen = Build(kBusyScreen);
+        screen.SetActive(false);
+        Node& busy = Build(R"({"size": [1000, 1800], "Image": {"sprite": "Image/Icon/coin"}})");
+        window.Draw();
+        renderer.Prepare(screen, each.sure);
+        for (int frame = 0; renderer.IsPreparing(); ++frame) {
+            ASSERT_LT(frame, 10000) << "the art was not prepared in time";
+            window.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // Each frame shows the coin at a new size: a new picture of nearly the window's size, and the cache fills.
+        for (int frame = 0; frame < each.busyFramesBefore; ++frame) {
+            busy.SetSize(Vec2(1000 - 8 * frame, 1800 - 8 * frame));
+            window.Draw();
+        }
+        busy.DestroyImmediate();
+
+        const size_t before = renderer.Pictures().ArtMadeCount();
+        screen.SetActive(true);
+        window.Draw();
+        EXPECT_EQ(renderer.Pictures().ArtMadeCount() > before, each.madeByTheFirstFrame);
+        screen.DestroyImmediate();
+    }
+}
+
+// The same over a seeded walk: the screen opens and closes, is made ahead again, and waits busy frames between.
+TEST_F(DrawingTest, AScreenMadeAheadAgainFindsItsArtReadyAfterAnyWait) {
+    constexpr int kSteps = 40;
+    Renderer& renderer = picture.GetRenderer();
+    Node& screen = Build(kBusyScreen);
+    Node& busy = Build(R"({"size": [1000, 1800], "Image": {"sprite": "Image/Icon/coin"}})");
+    std::mt19937 random(27);
+    int shrink = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE(fmt::format("step {}", step));
+        screen.SetActive(false);
+        picture.Draw();
+        renderer.Prepare(screen, true);
+        for (int frame = 0; renderer.IsPreparing(); ++frame) {
+            ASSERT_LT(frame, 10000) << "the art was not prepared in time";
+            picture.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        busy.SetActive(true);
+        for (int frame = std::uniform_int_distribution(0, 30)(random); frame > 0; --frame) {
+            shrink = (shrink + 8) % 400;
+            busy.SetSize(Vec2(1000 - shrink, 1800 - shrink));
+            picture.Draw();
+        }
+        busy.SetActive(false);
+        const size_t before = renderer.Pictures().ArtMadeCount();
+        screen.SetActive(true);
+        picture.Draw();
+        ASSERT_EQ(renderer.Pictures().ArtMadeCount(), before);
+        for (int frame = std::uniform_int_distribution(0, 3)(random); frame > 0; --frame) picture.Draw();
+    }
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ void ArtPreparer::Work() {
         hold.unlock();
         std::optional<Made> inMemory;
         Guarded([&] {
-            if (job.isNew) job.recipe.ahead(job.recipe.size);
-            // Made ahead, the picture is in the store by now, so this reads it from there.
+            if (job.isNew && job.recipe.ahead) job.recipe.ahead(job.recipe.size);
+            // Large art made ahead is in the store by now, so this reads it from there; other art is made here.
             if (job.inMemory) {
                 if (Surface pixels = job.recipe.rasterise(job.recipe.size)) {
                     const bool opaque = IsOpaque(*pixels);

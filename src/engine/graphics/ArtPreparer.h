@@ -12,8 +12,8 @@
 namespace tilewyrm {
 
 /// Makes pictures ahead on a thread of its own, one at a time: the large art that a screen will show goes
-/// into the picture store, where the frame that first shows it finds it ready. The art of a screen that is sure to open
-/// next is also read into memory, where the renderer takes it a picture a frame.
+/// into the picture store, where the frame that first shows it finds it ready. All the art of a screen that is sure to
+/// open next is also made or read into memory, where the renderer takes it a few pictures a frame.
 class ArtPreparer {
 public:
     ArtPreparer() = default;
@@ -31,7 +31,8 @@ public:
 
     /// Nothing is being made or waits to be, or to be taken.
     bool IsIdle();
-    /// A picture that was asked for before is not made again. With `inMemory`, it is then also read into memory.
+    /// A picture that was asked for before is not made again. With `inMemory`, it is then also read into memory; a
+    /// recipe without `ahead` is only ever asked for so.
     void Add(PictureCache::Recipe recipe, bool inMemory = false);
     /// How many pictures have been asked for so far.
     size_t AskedCount();

@@ -41,15 +41,15 @@ void Painter::Fill(const Rect& rect, Color color, const DrawState& state) {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const DrawState& state,
                          const Rect& crop) {
     if (!sprite) return;
-    DrawPicture(
-        Hash(sprite.Id(), crop), rect, color, state, [=](Pixels size) { return sprite.Rasterise(size, crop); }, &sprite,
-        crop);
+    Draw(
+        Hash(sprite.Id(), crop), rect, color, state, [=](Pixels size) { return sprite.Rasterise(size, crop); }, true,
+        &sprite, crop);
 }
 
 // The slices are put together once, because plain copies are what the software renderer does fast.
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color color,
                          const DrawState& state) {
-    DrawPicture(Hash(sprite.Id(), borderScale, state.detail), rect, color, state, [=](Pixels size) {
+    const auto slice = [=](Pixels size) {
         const Border border = sprite.GetBorder();
         // On an axis where the whole sprite does not fit, or has no border, it is simply scaled.
         Vec2 scale = state.detail * borderScale;
@@ -60,7 +60,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
         const Surface whole =
             sprite.Rasterise(glm::clamp(glm::round(sprite.NativeSize() * scale), 1.f, kMaxPictureSide));
         return NineSlice(*whole, glm::round(border.topLeft * scale), glm::round(border.bottomRight * scale), size);
-    });
+    };
+    Draw(Hash(sprite.Id(), borderScale, state.detail), rect, color, state, slice, true);
 }
 
 void Painter::DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& sprite) {
@@ -87,7 +88,8 @@ void Painter::DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& s
         command.picture = &PictureOf(
             Hash(sprite.Id()), size, false, [=](Pixels wanted) { return sprite.Rasterise(wanted); },
             sprite.IsKeptAt(size) ? [=](Pixels wanted) { sprite.MakeAhead(wanted, {Vec2(0), Vec2(1)}); }
-                                  : PictureCache::MakeAhead());
+                                  : PictureCache::MakeAhead(),
+            true);
     }
     Add(command, {extent.min - 1.f, extent.max + 1.f}, state.clip, shape);
 }

@@ -27,25 +27,33 @@ public:
     void DrawMesh(const Mesh& mesh, const DrawState& state, const Sprite& sprite = {});
 
     /// Draws what `rasterise(Pixels)` makes, calling it once for each `content` and size. That call comes later in
-    /// the frame and on any thread, so it must hold copies of the caller's locals. `art`, when the picture is the
-    /// part `crop` of a sprite, lets it be made ahead where the picture store keeps it.
+    /// the frame and on any thread, so it must hold copies of the caller's locals.
     template <class Rasterise>
-    void DrawPicture(Hash content, const Rect& rect, Color color, const DrawState& state, Rasterise rasterise,
-                     const Sprite* art = nullptr, const Rect& crop = {Vec2(0), Vec2(1)}) {
+    void DrawPicture(Hash content, const Rect& rect, Color color, const DrawState& state, Rasterise rasterise) {
+        Draw(content, rect, color, state, rasterise, false);
+    }
+
+private:
+    /// As DrawPicture. With `isArt`, `rasterise` holds copies of all that it needs, as a sprite's does, so that the
+    /// picture may be made ahead of its frame. `cropOf`, when the picture is the part `crop` of a sprite, lets large
+    /// art be made ahead where the picture store keeps it.
+    template <class Rasterise>
+    void Draw(Hash content, const Rect& rect, Color color, const DrawState& state, Rasterise rasterise, bool isArt,
+              const Sprite* cropOf = nullptr, const Rect& crop = {Vec2(0), Vec2(1)}) {
         if (!IsVisible(rect, color, state)) return;
         // The window's y runs down, so a picture that is seen from the front has a negative determinant.
         const bool mirrored = state.transform.Determinant() > 0;
         const Pixels size = PixelsFor(rect.Size(), state);
         PictureCache::MakeAhead ahead;
-        if (art && art->IsKeptAt(size))
-            ahead = [sprite = *art, crop](Pixels wanted) { sprite.MakeAhead(wanted, crop); };
-        AddQuad(&PictureOf(content, size, mirrored, rasterise, std::move(ahead)), rect, color, state);
+        if (cropOf && cropOf->IsKeptAt(size))
+            ahead = [sprite = *cropOf, crop](Pixels wanted) { sprite.MakeAhead(wanted, crop); };
+        AddQuad(&PictureOf(content, size, mirrored, rasterise, std::move(ahead), isArt), rect, color, state);
     }
 
-private:
+    /// `isArt`: `rasterise` holds copies of all that it needs, as a sprite's does (see PictureCache::Add).
     template <class Rasterise>
     Picture& PictureOf(Hash content, Pixels size, bool mirrored, Rasterise rasterise,
-                       PictureCache::MakeAhead ahead = {}) {
+                       PictureCache::MakeAhead ahead = {}, bool isArt = false) {
         const uint64_t key = content.Add(size, mirrored).Value();
         if (Picture* known = pictures.Find(key)) return *known;
         return pictures.Add(
@@ -55,7 +63,7 @@ private:
                 if (mirrored) Mirror(*pixels);
                 return pixels;
             },
-            std::move(ahead));
+            std::move(ahead), isArt);
     }
 
     static Pixels PixelsFor(Vec2 units, const DrawState& state);

@@ -13,6 +13,8 @@ struct Picture {
     Pixels size{0};
     bool opaque = false;
     uint64_t lastUsed = 0;
+    /// A screen that is about to open will show it, and it has not been drawn since that was known.
+    bool awaited = false;
 
     /// The target that first draws the picture turns these into one of the two forms below.
     Surface pixels;

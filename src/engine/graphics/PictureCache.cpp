@@ -1,6 +1,7 @@
 #include "engine/graphics/PictureCache.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Heap.h"
 #include "engine/core/Log.h"
@@ -22,12 +23,13 @@ Picture* PictureCache::Find(uint64_t key) {
     const auto found = pictures.find(key);
     if (found == pictures.end()) return nullptr;
     found->second.lastUsed = frame;
+    found->second.awaited = false;
     return &found->second;
 }
 
-Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise, MakeAhead ahead) {
+Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise, MakeAhead ahead, bool isArt) {
     Picture& picture = pictures[key] = {.key = key, .size = size, .lastUsed = frame};
-    orders.push_back({&picture, std::move(rasterise), std::move(ahead)});
+    orders.push_back({&picture, std::move(rasterise), std::move(ahead), isArt || bool(ahead)});
     bytes += BytesOf(picture);
     ++added;
     return picture;
@@ -35,16 +37,22 @@ Picture& PictureCache::Add(uint64_t key, Pixels size, Rasterise rasterise, MakeA
 
 Picture* PictureCache::Adopt(uint64_t key, Surface pixels, bool opaque) {
     if (!pixels || pictures.contains(key)) return nullptr;
-    Picture& picture = pictures[key] = {.key = key, .size = SizeOf(*pixels), .opaque = opaque, .lastUsed = frame};
+    Picture& picture =
+        pictures[key] = {.key = key, .size = SizeOf(*pixels), .opaque = opaque, .lastUsed = frame, .awaited = true};
     picture.pixels = std::move(pixels);
     bytes += BytesOf(picture);
     return &picture;
+}
+
+void PictureCache::Await(uint64_t key) {
+    if (const auto found = pictures.find(key); found != pictures.end()) found->second.awaited = true;
 }
 
 void PictureCache::RasteriseAdded() {
     // The largest go first, so that no core is left to finish one alone.
     std::ranges::sort(orders, std::greater(), [](const Order& order) { return BytesOf(*order.picture); });
     largeMade += std::ranges::count_if(orders, [](const Order& order) { return bool(order.ahead); });
+    artMade += std::ranges::count_if(orders, &Order::isArt);
     InParallel(orders.size(), [this](size_t index) {
         Picture& picture = *orders[index].picture;
         Guarded([&] { picture.pixels = orders[index].rasterise(picture.size); });
@@ -54,10 +62,10 @@ void PictureCache::RasteriseAdded() {
     orders.clear();
 }
 
-std::vector<PictureCache::Recipe> PictureCache::TakeAdded() {
+std::vector<PictureCache::Recipe> PictureCache::TakeAdded(bool allArt) {
     std::vector<Recipe> recipes;
     for (Order& order : orders) {
-        if (order.ahead) {
+        if (order.ahead || (allArt && order.isArt)) {
             recipes.push_back(
                 {order.picture->key, order.picture->size, std::move(order.ahead), std::move(order.rasterise)});
         }
@@ -67,10 +75,15 @@ std::vector<PictureCache::Recipe> PictureCache::TakeAdded() {
 }
 
 void PictureCache::Trim(size_t budgetBytes) {
+    // What has been drawn goes first, oldest first. Awaited art goes only when nothing else is left, since the
+    // screen that it is for may open after long: a result after a whole battle.
+    const auto order = [this](const auto& each) {
+        const Picture& picture = each.second;
+        return std::tuple(picture.lastUsed == frame, picture.awaited, picture.lastUsed);
+    };
     const size_t before = bytes;
     while (bytes > budgetBytes) {
-        const auto oldest =
-            std::ranges::min_element(pictures, {}, [](const auto& each) { return each.second.lastUsed; });
+        const auto oldest = std::ranges::min_element(pictures, {}, order);
         if (oldest->second.lastUsed == frame) break;
         bytes -= BytesOf(oldest->second);
         pictures.erase(oldest);

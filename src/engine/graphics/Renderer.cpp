@@ -11,8 +11,11 @@
 namespace tilewyrm {
 namespace {
 
-/// The picture cache may grow to this many windows' worth of pixels.
-constexpr size_t kCachedWindows = 8;
+/// The picture cache may grow to this many windows' worth of pixels. The frames where a battle opens while the
+/// matching still closes draw six and a half, and the art of the results waits in the cache beside them.
+constexpr size_t kCachedWindows = 10;
+/// An idle frame takes pictures made ahead until it has readied this many pixels for the target, and at least one.
+constexpr int64_t kReadiedPixelsPerFrame = 512 * 1024;
 
 }  // namespace
 
@@ -49,8 +52,13 @@ void Renderer::Prepare(const Node& node, bool inMemory) {
     DisplayList unused;
     Painter painter(unused, recipes);
     List(node, StateAbove(node), painter, true);
-    for (PictureCache::Recipe& recipe : recipes.TakeAdded()) {
-        if (!pictures.Has(recipe.key)) preparer.Add(std::move(recipe), inMemory);
+    for (PictureCache::Recipe& recipe : recipes.TakeAdded(inMemory)) {
+        if (!pictures.Has(recipe.key)) {
+            preparer.Add(std::move(recipe), inMemory);
+        } else if (inMemory) {
+            // Shown before, it would otherwise go with the pictures drawn longest ago while the screen waits.
+            pictures.Await(recipe.key);
+        }
     }
 }
 
@@ -59,13 +67,19 @@ bool Renderer::IsPreparing() {
 }
 
 void Renderer::PrepareNext() {
-    // A picture a frame, so that readying them for the target takes no frame long.
-    if (auto made = preparer.TakeMade()) {
+    // A few pictures a frame, so that readying them for the target takes no frame long.
+    bool took = false;
+    for (int64_t readied = 0; readied < kReadiedPixelsPerFrame;) {
+        auto made = preparer.TakeMade();
+        if (!made) break;
+        took = true;
+        const Pixels size = SizeOf(*made->pixels);
+        readied += int64_t(size.x) * size.y;
         if (Picture* picture = pictures.Adopt(made->key, std::move(made->pixels), made->opaque)) {
             Guarded([&] { target->Ready(*picture); });
         }
-        return;
     }
+    if (took) return;
     if (!preparer.IsIdle()) return;
     const auto request = Preparation::Next();
     if (!request) return;

@@ -28,8 +28,8 @@ public:
     void DrawChildren(const Node& node, const DrawState& state);
 
     /// Has the large art that the node's subtree may show at rest, hidden parts too, made ahead on a thread of its own
-    /// (see Preparation.h). Art that is already in the cache is left alone. With `inMemory`, the art is also read into
-    /// the cache ahead, a picture a frame, readied for the target.
+    /// (see Preparation.h). Art that is already in the cache is left alone. With `inMemory`, all its art, large or not,
+    /// is also made or read into the cache ahead, a few pictures a frame, readied for the target.
     void Prepare(const Node& node, bool inMemory = false);
 
     const PictureCache& Pictures() const { return pictures; }
@@ -44,8 +44,8 @@ private:
     static void List(const Node& node, DrawState state, Painter& painter, bool preparing = false);
     /// What the node inherits from those above it when it is drawn.
     static DrawState StateAbove(const Node& node);
-    /// One request of Preparation a frame, while nothing asked before still waits to be made; or else one picture
-    /// read into memory ahead.
+    /// One request of Preparation a frame, while nothing asked before still waits to be made; or else a few pictures
+    /// made into memory ahead.
     void PrepareNext();
 
     std::unique_ptr<DrawTarget> target;
