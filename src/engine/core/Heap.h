@@ -11,4 +11,12 @@ void ShareAmongThreads();
 /// Hands the holes in the heap back to the system.
 void ReleaseFreePages();
 
+/// Notes that work was spread over the cores. What the threads that did it freed, such as the pieces that a screen's
+/// pictures were made from, stays resident in their heaps as holes, since those threads are gone.
+void NoteSpreadWork();
+
+/// Hands the holes back as ReleaseFreePages does, if work was spread over the cores since the last time. It takes
+/// about a millisecond, so it is for a frame that draws nothing.
+void ReleaseAfterSpreadWork();
+
 }  // namespace tilewyrm::Heap

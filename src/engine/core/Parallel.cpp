@@ -5,6 +5,8 @@
 #include <future>
 #include <vector>
 
+#include "engine/core/Heap.h"
+
 namespace tilewyrm {
 
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
@@ -16,6 +18,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
     while (others.size() + 1 < std::min(count, CoreCount()) && next < count) others.push_back(std::async(takeWork));
     takeWork();
     for (auto& other : others) other.get();
+    if (!others.empty()) Heap::NoteSpreadWork();
 }
 
 size_t CoreCount() {

@@ -195,7 +195,12 @@ public:
         std::erase_if(underWay, [](const std::future<void>& done) {
             return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        underWay.push_back(std::async(std::launch::async, [write = std::move(write)] { Guarded(write); }));
+        // A finished write stays in the list until the next one comes, so it lets go of its copy of the picture
+        // as soon as it is on the disk.
+        underWay.push_back(std::async(std::launch::async, [write = std::move(write)]() mutable {
+            Guarded(write);
+            write = nullptr;
+        }));
     }
 
     void Settle() {

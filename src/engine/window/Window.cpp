@@ -12,6 +12,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SdlTarget.h"
@@ -146,6 +147,8 @@ void Window::Run() {
         Engine::Current().Step(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         const bool shown = Draw();
+        // A still frame has time to spare.
+        if (!shown) Heap::ReleaseAfterSpreadWork();
         if (frameLog.is_open())
             frameLog << fmt::format("{:.4f} {:.4f} {:d}\n", seconds(now), seconds(Clock::now()), shown);
         if (waitingIcon) {
