@@ -47,22 +47,10 @@ std::string NameOf(const Case& scene) {
 /// prize while the server does not hear of it, and comes back once or twice.
 class KeptGrantsTest : public HardshipTest, public testing::WithParamInterface<Case> {
 protected:
-    static void Save() { GameManager::instance().SavaData(); }
-
-    /// Starts the game and plays a player at the test's level with its coins, saved and uploaded; with a score on the
-    /// arena's board when `onTheBoard`, the week's first place, whose prize comes once the week has ended.
+    /// A player at the test's level with its coins (see HardshipTest::StartAPlayer).
     void StartAPlayer(bool onTheBoard = true) {
-        LaunchStaged();
-        AwaitLogin();
-        Do("set isFinishGuide true");
-        Do(fmt::format("set curLevel {}", kLevel));
-        Do(fmt::format("set coin {}", kCoins));
-        if (onTheBoard) {
-            OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end,
-                                                   {});
-        }
-        Save();
-        Wait(1);
+        HardshipTest::StartAPlayer({fmt::format("set curLevel {}", kLevel), fmt::format("set coin {}", kCoins)},
+                                   onTheBoard);
     }
 
     void BuyTheBundle() {

@@ -88,8 +88,6 @@ protected:
 
     void End(Ending ending) { ending == Ending::Kill ? Kill() : Quit(); }
 
-    static void Save() { GameManager::instance().SavaData(); }
-
     /// Whether a toast with this text stands now.
     static bool Toasted(int textId) {
         const std::string text = Utility::GetLanguage(textId);
@@ -111,18 +109,9 @@ protected:
 
     /// A player who has finished the tutorial, with 100 coins, whose save and cloud copy are as far.
     void Prepare(int level, bool ranked) {
-        LaunchStaged();
-        AwaitLogin();
-        Do("set isFinishGuide true");
-        Do("set isAppReviewed true");
-        Do(fmt::format("set curLevel {}", level));
-        Do(fmt::format("set coin {}", kCoins));
-        if (ranked) {
-            OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end,
-                                                   {});
-        }
-        Save();
-        Wait(1);
+        StartAPlayer(
+            {"set isAppReviewed true", fmt::format("set curLevel {}", level), fmt::format("set coin {}", kCoins)},
+            ranked);
     }
 
     /// Goes as far as the last tap before the gift: into the level, whose life is spent and saved then.

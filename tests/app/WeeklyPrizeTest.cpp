@@ -24,8 +24,6 @@ protected:
         ComeBack();
     }
 
-    static void Save() { GameManager::instance().SavaData(); }
-
     NetWorkPlayData CopyOnServer() {
         std::optional<NetWorkPlayData> stored;
         OrbenoFW::Network::instance().LoadData<NetWorkPlayData>(
@@ -44,13 +42,7 @@ protected:
 };
 
 TEST_P(WeeklyPrizeTest, TheWeeksWinnerIsPaidOnceWhicheverUploadsFail) {
-    LaunchStaged();
-    AwaitLogin();
-    Do("set isFinishGuide true");
-    Do("set curLevel 4");
-    OrbenoFW::Network::instance().UploadPM(OrbenoFW::PMType::pk, 100, OrbenoFW::Network::instance().week_end, {});
-    Save();
-    Wait(1);
+    StartAPlayer({"set curLevel 4"}, true);
 
     ComeBack(kWeek);
     ASSERT_TRUE(Shown("UILastReward"));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/manager/GameManager.h"
+#include "server/Network.h"
 
 namespace tilewyrm {
 
@@ -42,6 +43,21 @@ void HardshipTest::ComeBack(int64_t secondsLater) {
     LaunchStaged();
     AwaitLogin();
     driver->Run("wait 1");
+}
+
+void HardshipTest::Save() {
+    GameManager::instance().SavaData();
+}
+
+void HardshipTest::StartAPlayer(const std::vector<std::string>& settings, bool onTheBoard) {
+    LaunchStaged();
+    AwaitLogin();
+    Do("set isFinishGuide true");
+    for (const std::string& setting : settings) Do(setting);
+    auto& network = OrbenoFW::Network::instance();
+    if (onTheBoard) network.UploadPM(OrbenoFW::PMType::pk, 100, network.week_end, {});
+    Save();
+    Wait(1);
 }
 
 std::vector<std::string> HardshipTest::TakeOtherErrors() {
