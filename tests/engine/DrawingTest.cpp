@@ -29,6 +29,8 @@ constexpr std::string_view kBusyScreen = R"({"anchor": "fill", "children": [
     {"name": "window", "pos": [0, -300], "size": 150, "RectMask": {}, "children": [
         {"name": "face", "size": 300, "Image": {"sprite": "Image/Avatar/Avatar1"}}]},
     {"name": "confetti", "active": false, "style": "confetti"}]})";
+/// Shown at a new size each frame, it makes a new picture of nearly the window's size, and the cache fills.
+constexpr std::string_view kBusyCoin = R"({"size": [1000, 1800], "Image": {"sprite": "Image/Icon/coin"}})";
 
 class DrawingTest : public StageTest {
 protected:
@@ -38,6 +40,16 @@ protected:
         // The fourth byte of each pixel means nothing.
         for (size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 0;
         return bytes;
+    }
+
+    /// Draws frames with nothing new in them, which is when a renderer takes what was made ahead, until all is taken.
+    static void AwaitPrepared(Offscreen& window) {
+        constexpr int kPatientFrames = 10000;
+        for (int frame = 0; window.GetRenderer().IsPreparing(); ++frame) {
+            ASSERT_LT(frame, kPatientFrames) << "the art was not prepared in time";
+            window.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     Offscreen picture{kWindow};
@@ -271,15 +283,10 @@ TEST_F(DrawingTest, AScreenSureToOpenFindsAllItsArtReadyInItsFirstFrame) {
         Renderer& renderer = window.GetRenderer();
         Node& screen = Build(kBusyScreen);
         screen.SetActive(false);
-        Node& busy = Build(R"({"size": [1000, 1800], "Image": {"sprite": "Image/Icon/coin"}})");
+        Node& busy = Build(kBusyCoin);
         window.Draw();
         renderer.Prepare(screen, each.sure);
-        for (int frame = 0; renderer.IsPreparing(); ++frame) {
-            ASSERT_LT(frame, 10000) << "the art was not prepared in time";
-            window.Draw();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        // Each frame shows the coin at a new size: a new picture of nearly the window's size, and the cache fills.
+        ASSERT_NO_FATAL_FAILURE(AwaitPrepared(window));
         for (int frame = 0; frame < each.busyFramesBefore; ++frame) {
             busy.SetSize(Vec2(1000 - 8 * frame, 1800 - 8 * frame));
             window.Draw();
@@ -299,7 +306,7 @@ TEST_F(DrawingTest, AScreenMadeAheadAgainFindsItsArtReadyAfterAnyWait) {
     constexpr int kSteps = 40;
     Renderer& renderer = picture.GetRenderer();
     Node& screen = Build(kBusyScreen);
-    Node& busy = Build(R"({"size": [1000, 1800], "Image": {"sprite": "Image/Icon/coin"}})");
+    Node& busy = Build(kBusyCoin);
     std::mt19937 random(27);
     int shrink = 0;
     for (int step = 0; step < kSteps; ++step) {
@@ -307,11 +314,7 @@ TEST_F(DrawingTest, AScreenMadeAheadAgainFindsItsArtReadyAfterAnyWait) {
         screen.SetActive(false);
         picture.Draw();
         renderer.Prepare(screen, true);
-        for (int frame = 0; renderer.IsPreparing(); ++frame) {
-            ASSERT_LT(frame, 10000) << "the art was not prepared in time";
-            picture.Draw();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_NO_FATAL_FAILURE(AwaitPrepared(picture));
         busy.SetActive(true);
         for (int frame = std::uniform_int_distribution(0, 30)(random); frame > 0; --frame) {
             shrink = (shrink + 8) % 400;

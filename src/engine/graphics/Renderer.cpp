@@ -68,18 +68,17 @@ bool Renderer::IsPreparing() {
 
 void Renderer::PrepareNext() {
     // A few pictures a frame, so that readying them for the target takes no frame long.
-    bool took = false;
-    for (int64_t readied = 0; readied < kReadiedPixelsPerFrame;) {
+    int64_t readied = 0;
+    while (readied < kReadiedPixelsPerFrame) {
         auto made = preparer.TakeMade();
         if (!made) break;
-        took = true;
         const Pixels size = SizeOf(*made->pixels);
         readied += int64_t(size.x) * size.y;
         if (Picture* picture = pictures.Adopt(made->key, std::move(made->pixels), made->opaque)) {
             Guarded([&] { target->Ready(*picture); });
         }
     }
-    if (took) return;
+    if (readied > 0) return;
     if (!preparer.IsIdle()) return;
     const auto request = Preparation::Next();
     if (!request) return;
